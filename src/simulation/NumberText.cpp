@@ -1,0 +1,149 @@
+#include "NumberText.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+// Decimal digits d1..dk (no trailing zeros, d1 != 0) and exponent e with
+// |value| = 0.d1d2...dk x 10^e, rounded to 15 significant digits.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal ToDecimal(Extended magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
+  // buffer: d.dddddddddddddde[+-]xx
+  Decimal d;
+  for (const char* p = buffer; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
+  const char* e = std::strchr(buffer, 'e');
+  d.exponent = std::atoi(e + 1) + 1;
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+std::string FixedText(const Decimal& d, char separator) {
+  std::string out;
+  if (d.exponent <= 0) {
+    out = "0";
+    out.push_back(separator);
+    out.append(static_cast<std::size_t>(-d.exponent), '0');
+    out += d.digits;
+    return out;
+  }
+  const auto intDigits = static_cast<std::size_t>(d.exponent);
+  if (d.digits.size() <= intDigits) {
+    out = d.digits;
+    out.append(intDigits - d.digits.size(), '0');
+    return out;
+  }
+  out = d.digits.substr(0, intDigits);
+  out.push_back(separator);
+  out += d.digits.substr(intDigits);
+  return out;
+}
+
+std::string ScientificText(const Decimal& d, char separator) {
+  std::string out(1, d.digits[0]);
+  if (d.digits.size() > 1) {
+    out.push_back(separator);
+    out += d.digits.substr(1);
+  }
+  out += "E" + std::to_string(d.exponent - 1);
+  return out;
+}
+
+[[noreturn]] void FailFloat(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void FailInt(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtold in the C locale, whatever the process locale says.
+Extended ParseCanonical(const std::string& canonical) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtold_l(canonical.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+std::string FloatToText(Extended value, char decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+  const Decimal d = ToDecimal(std::fabs(value));
+  const bool fixed = d.exponent >= -3 && d.exponent <= kSignificantDigits;
+  std::string text = fixed ? FixedText(d, decimalSeparator) : ScientificText(d, decimalSeparator);
+  return value < 0 ? "-" + text : text;
+}
+
+Extended TextToFloat(std::string_view text, char decimalSeparator) {
+  const std::string_view s = TrimBlanks(text);
+  if (s == "INF") return std::numeric_limits<Extended>::infinity();
+  if (s == "-INF") return -std::numeric_limits<Extended>::infinity();
+  if (s == "NAN") return std::numeric_limits<Extended>::quiet_NaN();
+
+  // Rebuild the number in C syntax while checking its shape.
+  std::string canonical;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical.push_back(s[i++]);
+  int mantissaDigits = 0;
+  while (i < s.size() && IsDigit(s[i])) canonical.push_back(s[i++]), ++mantissaDigits;
+  if (i < s.size() && s[i] == decimalSeparator) {
+    canonical.push_back('.');
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) canonical.push_back(s[i++]), ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) FailFloat(text);
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    canonical.push_back('e');
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical.push_back(s[i++]);
+    int exponentDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) canonical.push_back(s[i++]), ++exponentDigits;
+    if (exponentDigits == 0) FailFloat(text);
+  }
+  if (i != s.size()) FailFloat(text);
+  return ParseCanonical(canonical);
+}
+
+std::int32_t TextToInt(std::string_view text) {
+  const std::string_view s = TrimBlanks(text);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size()) FailInt(text);
+  std::int64_t value = 0;
+  for (; i < s.size(); ++i) {
+    if (!IsDigit(s[i])) FailInt(text);
+    value = value * 10 + (s[i] - '0');
+    if (value > 2147483648LL) FailInt(text);
+  }
+  if (negative) value = -value;
+  if (value > 2147483647LL) FailInt(text);
+  return static_cast<std::int32_t>(value);
+}
+
+std::string IntToText(std::int64_t value) { return std::to_string(value); }
+
+}  // namespace velmora
