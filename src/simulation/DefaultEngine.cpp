@@ -1,0 +1,7 @@
+#include "DefaultEngine.h"
+
+namespace velmora {
+
+std::unique_ptr<StepEngine> MakeDefaultEngine() { return MakeReferenceEngine(); }
+
+}  // namespace velmora

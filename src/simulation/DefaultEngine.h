@@ -1,0 +1,12 @@
+#pragma once
+// The step engine the programs use unless told otherwise.
+
+#include <memory>
+
+#include "StepRules.h"
+
+namespace velmora {
+
+std::unique_ptr<StepEngine> MakeDefaultEngine();
+
+}  // namespace velmora
