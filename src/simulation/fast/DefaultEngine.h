@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "StepRules.h"
+#include "simulation/StepRules.h"
 
 namespace velmora {
 

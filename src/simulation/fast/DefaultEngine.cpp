@@ -1,4 +1,4 @@
-#include "DefaultEngine.h"
+#include "simulation/fast/DefaultEngine.h"
 
 namespace velmora {
 
