@@ -1,0 +1,77 @@
+#include "app/gui/Dialogs.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace velmora {
+
+std::string WithDefaultExtension(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto dot = name.find_last_of('.');
+  // "cube" and "cube." take the extension; "cube.dat" keeps its own.
+  if (dot == std::string::npos) return path + "." + kDocumentExtension;
+  if (dot + 1 == name.size()) return path + kDocumentExtension;
+  return path;
+}
+
+std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString PathToQString(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QtDialogs::QtDialogs(QString applicationTitle) : title_(std::move(applicationTitle)) {}
+
+namespace {
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& startPath,
+                                         QFileDialog::AcceptMode mode, const QString& caption) {
+  QFileDialog dialog(parent, caption);
+  dialog.setAcceptMode(mode);
+  // Any name may be typed, also of a file that does not exist.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
+  dialog.setDefaultSuffix(QString::fromLatin1(kDocumentExtension));
+  // The save dialog keeps Qt's question before overwriting an existing file.
+  if (!startPath.empty()) {
+    const QFileInfo start(PathToQString(startPath));
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return WithDefaultExtension(PathFromQString(files.first()));
+}
+
+}  // namespace
+
+std::optional<std::string> QtDialogs::AskOpenPath(QWidget* parent, const std::string& startPath) {
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptOpen, QStringLiteral("Open"));
+}
+
+std::optional<std::string> QtDialogs::AskSavePath(QWidget* parent, const std::string& startPath) {
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, QStringLiteral("Save As"));
+}
+
+void QtDialogs::Inform(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, title_, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool QtDialogs::ConfirmYesNo(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kConfirmTitle), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::ShowError(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#pragma once
+// The file, message and question boxes of the program, reached through one
+// small interface so that a test can answer them without a person.
+//
+// QtDialogs shows the real boxes; ScriptedDialogs (ScriptedDialogs.h)
+// answers from a list the test prepares and records what was shown.
+//
+// Paths are byte strings in the file system's encoding, as the document
+// layer takes them.
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+// The document dialogs' settings: default extension and filter.
+inline constexpr const char* kDocumentExtension = "velm";
+inline constexpr const char* kDocumentFilter = "Taons files (*.velm)";
+
+// A typed name without an extension gets ".velm"; a name with another
+// extension keeps it.
+std::string WithDefaultExtension(const std::string& path);
+
+// The title of the confirmation box.
+inline constexpr const char* kConfirmTitle = "Confirm";
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // The open dialog: the chosen path, or nothing when cancelled. A typed
+  // name of a file that does not exist is accepted (the caller's read then
+  // reports it). `startPath` preselects the last choice of the caller's
+  // dialog.
+  virtual std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) = 0;
+
+  // The save dialog: the chosen path, or nothing when cancelled. Choosing an
+  // existing file asks the usual question before overwriting it; answering
+  // No returns to the dialog.
+  virtual std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) = 0;
+
+  // Information box titled with the application title, one OK button.
+  virtual void Inform(QWidget* parent, const QString& text) = 0;
+
+  // Confirmation box titled "Confirm" with Yes and No; true for Yes.
+  virtual bool ConfirmYesNo(QWidget* parent, const QString& text) = 0;
+
+  // The standard error box, titled with the application title.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+};
+
+// The real boxes. `applicationTitle` titles the information and error boxes.
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QString applicationTitle);
+  std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) override;
+  std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) override;
+  void Inform(QWidget* parent, const QString& text) override;
+  bool ConfirmYesNo(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+
+ private:
+  QString title_;
+};
+
+// Conversions between dialog paths (QString) and document paths (bytes).
+std::string PathFromQString(const QString& path);
+QString PathToQString(const std::string& path);
+
+}  // namespace velmora

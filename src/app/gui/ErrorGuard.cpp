@@ -1,0 +1,30 @@
+#include "app/gui/ErrorGuard.h"
+
+#include <exception>
+
+#include <QString>
+
+#include "app/gui/Dialogs.h"
+#include "simulation/X87.h"
+
+namespace velmora {
+
+bool ErrorGuard::Run(const std::function<void()>& handler) const {
+  // Flags left standing by earlier code must not be taken for a fault of
+  // this handler.
+  x87::ClearFlags();
+  QString message;
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    // FloatingPointFault, ConversionError and IoError all carry their exact
+    // message; anything else is shown the same way rather than let through.
+    message = QString::fromLocal8Bit(error.what());
+  }
+  x87::ClearFlags();
+  dialogs_->ShowError(parent_, message);
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,66 @@
+#include "app/gui/ScriptedDialogs.h"
+
+namespace velmora {
+
+ScriptedDialogs::ScriptedDialogs(QString applicationTitle) : title_(std::move(applicationTitle)) {}
+
+namespace {
+
+template <class T>
+std::optional<T> TakeFront(std::deque<T>& answers) {
+  if (answers.empty()) return std::nullopt;
+  T answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptedDialogs::AskOpenPath(QWidget*, const std::string& startPath) {
+  shown_.push_back({Kind::Open, QStringLiteral("Open"), PathToQString(startPath)});
+  auto answer = TakeFront(opens_);
+  if (!answer) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  if (!*answer) return std::nullopt;
+  return WithDefaultExtension(**answer);
+}
+
+std::optional<std::string> ScriptedDialogs::AskSavePath(QWidget*, const std::string& startPath) {
+  shown_.push_back({Kind::Save, QStringLiteral("Save As"), PathToQString(startPath)});
+  auto answer = TakeFront(saves_);
+  if (!answer) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  if (!*answer) return std::nullopt;
+  return WithDefaultExtension(**answer);
+}
+
+void ScriptedDialogs::Inform(QWidget*, const QString& text) {
+  shown_.push_back({Kind::Inform, title_, text});
+}
+
+bool ScriptedDialogs::ConfirmYesNo(QWidget*, const QString& text) {
+  shown_.push_back({Kind::Confirm, QString::fromLatin1(kConfirmTitle), text});
+  const auto answer = TakeFront(confirms_);
+  if (!answer) {
+    ++unexpected_;
+    return false;
+  }
+  return *answer;
+}
+
+void ScriptedDialogs::ShowError(QWidget*, const QString& text) {
+  shown_.push_back({Kind::Error, title_, text});
+}
+
+std::vector<QString> ScriptedDialogs::Texts(Kind kind) const {
+  std::vector<QString> texts;
+  for (const Shown& s : shown_)
+    if (s.kind == kind) texts.push_back(s.text);
+  return texts;
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+// Dialogs answered by a script, for tests. The test queues the answers the
+// user would give; every box shown is recorded. A box with no queued answer
+// is answered as a cancel (dialogs) or No (questions) and counted as
+// unexpected, so a test can tell a missing answer from a wanted cancel.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/gui/Dialogs.h"
+
+namespace velmora {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  enum class Kind { Open, Save, Inform, Confirm, Error };
+
+  struct Shown {
+    Kind kind;
+    QString title;
+    QString text;  // message text; for file dialogs the start path
+  };
+
+  // Answers, taken in the order the boxes appear, per kind.
+  void AnswerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
+  void AnswerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
+  void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+
+  explicit ScriptedDialogs(QString applicationTitle = "Velmora2010B");
+
+  std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) override;
+  std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) override;
+  void Inform(QWidget* parent, const QString& text) override;
+  bool ConfirmYesNo(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  // Texts of the boxes of one kind, in order.
+  std::vector<QString> Texts(Kind kind) const;
+  int unexpected() const { return unexpected_; }
+  // Queued answers not used yet.
+  std::size_t Pending() const { return opens_.size() + saves_.size() + confirms_.size(); }
+  void ClearShown() { shown_.clear(); }
+
+ private:
+  QString title_;
+  std::deque<std::optional<std::string>> opens_, saves_;
+  std::deque<bool> confirms_;
+  std::vector<Shown> shown_;
+  int unexpected_ = 0;
+};
+
+}  // namespace velmora
