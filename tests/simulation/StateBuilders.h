@@ -1,0 +1,46 @@
+#pragma once
+// Small builders for test states.
+
+#include "simulation/TaonState.h"
+
+namespace velmora::testing {
+
+// A state of 60 taons, all absent, with the easy square's parameters.
+inline TaonState EmptyState() {
+  TaonState st;
+  st.TaonCount = 60;
+  st.A1 = 1;
+  st.B1 = 2.718L;
+  st.A2 = 1;
+  st.B2 = 0.3L;
+  st.C2 = 0.671L;
+  st.D2 = 1.2L;
+  st.A3 = 1;
+  st.B3 = 0.3L;
+  st.C3 = 0.671L;
+  st.D3 = 1.2L;
+  st.Dt = 0.01L;
+  return st;
+}
+
+// Makes taon i present at (x, y, z), at rest, with its working copies set.
+inline void Place(TaonState& st, int i, Extended x, Extended y, Extended z) {
+  st.Present[i] = 1;
+  st.CoordX[i] = x;
+  st.CoordY[i] = y;
+  st.CoordZ[i] = z;
+  st.VeloX[i] = st.VeloY[i] = st.VeloZ[i] = 0;
+  st.SyncWorkingCopies(i);
+}
+
+// All 60 taons present on a 4 x 4 x 4 lattice of spacing 0.6.
+inline TaonState LatticeState() {
+  TaonState st = EmptyState();
+  for (int i = 1; i <= 60; ++i) {
+    const int n = i - 1;
+    Place(st, i, 0.6L * (n % 4), 0.6L * ((n / 4) % 4), 0.6L * (n / 16));
+  }
+  return st;
+}
+
+}  // namespace velmora::testing
