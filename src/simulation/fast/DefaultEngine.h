@@ -9,4 +9,7 @@ namespace velmora {
 
 std::unique_ptr<StepEngine> MakeDefaultEngine();
 
+// The engine for the fast path with `threads` workers (0: every core).
+std::unique_ptr<StepEngine> MakeEngine(int threads);
+
 }  // namespace velmora
