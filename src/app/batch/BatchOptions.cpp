@@ -1,0 +1,111 @@
+#include "BatchOptions.h"
+
+#include <cstdlib>
+
+#include "simulation/NumberText.h"
+
+namespace velmora {
+
+const char* const kBatchUsage =
+    "usage: velmora-batch [--edition 2010B|2010] [--steps N] [--dt VALUE]\n"
+    "                     [--blockade | --no-blockade] [--cool]\n"
+    "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
+    "[--v-form]\n"
+    "                     [--listing coordinates|velocities] [--out FILE]\n"
+    "                     [--engine reference|fast] [--threads N]\n"
+    "                     (INPUT.velm | --square)\n";
+
+namespace {
+
+class ArgReader {
+ public:
+  explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
+  bool AtEnd() const { return next_ >= args_.size(); }
+  const std::string& Take() { return args_[next_++]; }
+  const std::string& ValueOf(const std::string& option) {
+    if (AtEnd()) throw UsageError(option + " needs a value");
+    return Take();
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t next_ = 0;
+};
+
+long long Count(const std::string& option, const std::string& text, long long min) {
+  char* end = nullptr;
+  const long long n = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || n < min) throw UsageError(option + ": bad number '" + text + "'");
+  return n;
+}
+
+// Sets a switch named by a plain flag; false when the flag is none of them.
+bool TakeSwitch(const std::string& a, BatchOptions& o) {
+  ForceSwitches& sw = o.step.switches;
+  if (a == "--blockade") o.step.Blockade = true;
+  else if (a == "--no-blockade") o.step.Blockade = false;
+  else if (a == "--cool") o.step.Cool = true;
+  else if (a == "--taoscope") sw.Taoscope = true;
+  else if (a == "--gravoscope") sw.Taoscope = false;
+  else if (a == "--pe-e-out") sw.CheckBox1 = true;
+  else if (a == "--pes1-out") sw.CheckBox2 = true;
+  else if (a == "--pes2-out") sw.CheckBox3 = true;
+  else if (a == "--v-form") sw.CheckBox4 = true;
+  else if (a == "--square") o.square = true;
+  else return false;
+  return true;
+}
+
+void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
+  if (a == "--edition") {
+    const std::string& v = in.ValueOf(a);
+    if (v == "2010B") o.step.edition = Edition::Velmora2010B;
+    else if (v == "2010") o.step.edition = Edition::Velmora2010;
+    else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
+  } else if (a == "--steps") {
+    o.steps = Count(a, in.ValueOf(a), 0);
+  } else if (a == "--dt") {
+    const std::string& v = in.ValueOf(a);
+    try {
+      o.dt = TextToFloat(v, '.');
+    } catch (const ConversionError& e) {
+      throw UsageError(std::string("--dt: ") + e.what());
+    }
+  } else if (a == "--listing") {
+    const std::string& v = in.ValueOf(a);
+    if (v == "coordinates") o.listing = ListingKind::Coordinates;
+    else if (v == "velocities") o.listing = ListingKind::Velocities;
+    else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
+  } else if (a == "--out") {
+    o.outPath = in.ValueOf(a);
+  } else if (a == "--engine") {
+    const std::string& v = in.ValueOf(a);
+    if (v == "reference") o.engine = EngineKind::Reference;
+    else if (v == "fast") o.engine = EngineKind::Fast;
+    else throw UsageError("--engine: reference or fast, not '" + v + "'");
+  } else if (a == "--threads") {
+    o.threads = static_cast<int>(Count(a, in.ValueOf(a), 1));
+  } else if (a.rfind("--", 0) == 0) {
+    throw UsageError("unknown option " + a);
+  } else {
+    if (!o.inputPath.empty()) throw UsageError("more than one input document");
+    o.inputPath = a;
+  }
+}
+
+}  // namespace
+
+BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
+  BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
+  ArgReader in(args);
+  while (!in.AtEnd()) {
+    const std::string& a = in.Take();
+    if (!TakeSwitch(a, o)) TakeValued(a, in, o);
+  }
+  if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  if (o.step.Cool && !SettingsOf(o.step.edition).hasCool)
+    throw UsageError("--cool: edition 2010 has no cooling");
+  return o;
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+// The command line of the headless runner.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "simulation/Extended.h"
+#include "simulation/StepRules.h"
+
+namespace velmora {
+
+enum class ListingKind { None, Coordinates, Velocities };
+enum class EngineKind { Reference, Fast };
+
+struct BatchOptions {
+  StepOptions step;              // edition, Blockade, Cool, force switches
+  long long steps = 0;
+  std::optional<Extended> dt;    // replaces the document's Dt when given
+  ListingKind listing = ListingKind::None;
+  std::string outPath;           // empty: no document written
+  std::string inputPath;         // empty with square
+  bool square = false;
+  EngineKind engine = EngineKind::Fast;
+  int threads = 0;               // 0: every core
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name; a bad option throws
+// UsageError with a one-line reason.
+BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
+
+extern const char* const kBatchUsage;
+
+}  // namespace velmora

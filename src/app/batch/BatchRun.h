@@ -1,0 +1,25 @@
+#pragma once
+// The headless run: load a document (or build the easy square), do the
+// steps, print the listing and write the final state.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "BatchOptions.h"
+
+namespace velmora {
+
+// Exit statuses of velmora-batch.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFault = 3;
+inline constexpr int kExitIo = 4;
+
+// Runs the command line `args` (without the program name). The listing goes
+// to `out`, messages to `err`; `showProgress` prints steps done and steps per
+// second to `err` as the run goes.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             bool showProgress);
+
+}  // namespace velmora

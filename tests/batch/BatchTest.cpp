@@ -1,0 +1,161 @@
+// The headless runner from the outside: options, listing, documents, faults.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BatchRun.h"
+#include "documents/Document.h"
+#include "documents/RecordPacking.h"
+#include "figures/FigureBuilder.h"
+#include "simulation/NumberText.h"
+#include "simulation/StepRules.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result RunArgs(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunBatch(args, out, err, false);
+  return {status, out.str(), err.str()};
+}
+
+class Batch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("velmora-batch-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path dir_;
+};
+
+TEST_F(Batch, BadCommandLinesPrintUsage) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"--square", "doc.velm"},
+      {"--square", "--steps", "-1"},
+      {"--square", "--edition", "2011"},
+      {"--square", "--dt", "0,5"},
+      {"--square", "--listing", "both"},
+      {"--square", "--frobnicate"},
+      {"--square", "--edition", "2010", "--cool"},
+      {"--square", "--out"},
+  };
+  for (const auto& args : bad) {
+    const Result r = RunArgs(args);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("usage: velmora-batch"), std::string::npos);
+  }
+}
+
+TEST_F(Batch, SquareListingMatchesTheStepsDoneByHand) {
+  const Result r = RunArgs({"--square", "--steps", "3", "--dt", "0.01", "--listing", "coordinates"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+
+  TaonState st;
+  st.TaonCount = 60;
+  BuildFigure(st, false, 1);
+  st.Dt = 0.01L;
+  const StepOptions o;  // 2010B, Blockade, Gravoscope
+  for (int n = 0; n < 3; ++n) ReferenceStep(st, o);
+  std::ostringstream expected;
+  for (int i = 1; i <= 60; ++i) {
+    expected << i;
+    for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i]})
+      expected << '\t' << (st.IsPresent(i) ? FloatToText(v, '.') : "");
+    expected << '\n';
+  }
+  EXPECT_EQ(r.out, expected.str());
+  EXPECT_NE(r.out.find("1\t0.2"), std::string::npos);  // the square moved a little
+  EXPECT_NE(r.out.find("\n5\t\t\t\n"), std::string::npos);
+}
+
+TEST_F(Batch, DocumentsRoundTripAndRunsRepeatBitForBit) {
+  ASSERT_EQ(RunArgs({"--square", "--dt", "0.02", "--out", Path("start.velm")}).status, kExitOk);
+  for (const char* edition : {"2010B", "2010"}) {
+    const std::vector<std::string> args = {Path("start.velm"), "--edition", edition, "--steps", "4",
+                                           "--taoscope", "--v-form", "--no-blockade"};
+    auto withOut = [&](const std::string& name) {
+      auto a = args;
+      a.insert(a.end(), {"--out", Path(name), "--engine", "reference"});
+      return a;
+    };
+    ASSERT_EQ(RunArgs(withOut("a.velm")).status, kExitOk);
+    ASSERT_EQ(RunArgs(withOut("b.velm")).status, kExitOk);
+    EXPECT_EQ(Bytes(Path("a.velm")).size(), 3784u);
+    EXPECT_EQ(Bytes(Path("a.velm")), Bytes(Path("b.velm")));
+    EXPECT_NE(Bytes(Path("a.velm")), Bytes(Path("start.velm")));
+  }
+  // Four steps at once equal two and two through a saved document.
+  ASSERT_EQ(RunArgs({Path("start.velm"), "--steps", "4", "--out", Path("four.velm")}).status, kExitOk);
+  ASSERT_EQ(RunArgs({Path("start.velm"), "--steps", "2", "--out", Path("two.velm")}).status, kExitOk);
+  ASSERT_EQ(RunArgs({Path("two.velm"), "--steps", "2", "--out", Path("twotwo.velm")}).status, kExitOk);
+  EXPECT_EQ(Bytes(Path("four.velm")), Bytes(Path("twotwo.velm")));
+}
+
+TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
+  // Two taons at one position: the first step divides by zero.
+  TaonState st;
+  st.TaonCount = 60;
+  BuildFigure(st, false, 1);
+  st.CoordX[2] = st.NextX[2] = st.CoordX[1];
+  st.CoordZ[2] = st.NextZ[2] = st.CoordZ[1];
+  RecordBuffer buffer;
+  WriteDocument(Path("clash.velm"), st, buffer);
+
+  const Result r = RunArgs({Path("clash.velm"), "--steps", "5", "--out", Path("never.velm")});
+  EXPECT_EQ(r.status, kExitFault);
+  EXPECT_EQ(r.err, "step 1: Floating point division by zero\n");
+  EXPECT_FALSE(fs::exists(Path("never.velm")));
+}
+
+TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
+  Result r = RunArgs({Path("missing.velm")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: File not found\n");
+
+  std::ofstream(Path("short.velm"), std::ios::binary) << std::string(3783, '\0');
+  r = RunArgs({Path("short.velm")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: Read beyond end of file\n");
+
+  r = RunArgs({"--square", "--out", Path("no/such/folder/x.velm")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: Invalid filename\n");
+}
+
+TEST_F(Batch, GapBytesComeFromTheInput) {
+  ASSERT_EQ(RunArgs({"--square", "--out", Path("plain.velm")}).status, kExitOk);
+  std::string bytes = Bytes(Path("plain.velm"));
+  bytes[12] = '\x5A';
+  bytes[3781] = '\x7E';
+  std::ofstream(Path("gaps.velm"), std::ios::binary) << bytes;
+  ASSERT_EQ(RunArgs({Path("gaps.velm"), "--steps", "1", "--out", Path("after.velm")}).status, kExitOk);
+  const std::string after = Bytes(Path("after.velm"));
+  EXPECT_EQ(after[12], '\x5A');
+  EXPECT_EQ(after[3781], '\x7E');
+}
+
+}  // namespace
+}  // namespace velmora
