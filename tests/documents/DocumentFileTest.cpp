@@ -174,6 +174,17 @@ TEST_F(DocumentFileTest, ReadOnlyDocumentLoadsButDoesNotSave) {
   EXPECT_EQ(ReadRaw(path), original);
 }
 
+// A document that may not be read does not open: the tested open falls back,
+// the strict one reports access denied.
+TEST_F(DocumentFileTest, UnreadableDocumentDoesNotOpen) {
+  const std::string path = folder_ / "secret.velm";
+  WriteRaw(path, DocumentBytes(DistinctState(1)));
+  ::chmod(path.c_str(), 0200);
+  VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
+  EXPECT_FALSE(ReadDocument(path, buffer_, OpenStyle::Tested));
+  EXPECT_EQ(CodeOf([&] { ReadDocument(path, buffer_, OpenStyle::Strict); }), 5);
+}
+
 TEST_F(DocumentFileTest, ProtectedFolderRefusesANewDocument) {
   const std::string locked = folder_ / "locked";
   ::mkdir(locked.c_str(), 0555);
