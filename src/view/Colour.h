@@ -1,0 +1,21 @@
+#pragma once
+// Colours as red, green, blue components, and the ones the renderers use.
+
+#include <cstdint>
+
+namespace velmora {
+
+struct Colour {
+  std::uint8_t Red = 0, Green = 0, Blue = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+inline constexpr Colour kBlack{0, 0, 0};
+inline constexpr Colour kWhite{255, 255, 255};
+inline constexpr Colour kRed{255, 0, 0};
+inline constexpr Colour kLime{0, 255, 0};
+inline constexpr Colour kYellow{255, 255, 0};
+inline constexpr Colour kFuchsia{255, 0, 255};
+inline constexpr Colour kAqua{0, 255, 255};
+
+}  // namespace velmora

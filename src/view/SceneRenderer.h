@@ -1,0 +1,42 @@
+#pragma once
+// The scene renderer: the taon cloud as small coloured squares, optionally
+// numbered, on a black scene area.
+
+#include <cstdint>
+
+#include "Colour.h"
+#include "DrawingSurface.h"
+#include "ViewState.h"
+#include "simulation/TaonState.h"
+
+namespace velmora {
+
+// The scene area of the main window: from the top-left corner (0, 0) to the
+// window's outer width and the top edge of the bottom panel.
+struct SceneArea {
+  int OuterWidth = 0;
+  int PanelTop = 0;
+};
+
+// Colour of taon i: in the Taoscope scheme odd red, even lime; in the
+// Gravoscope scheme yellow, fuchsia, aqua by group.
+Colour TaonColour(int i, std::int32_t taonCount, bool Taoscope);
+
+// Paints the scene area black with a black pen and brush, and leaves both
+// black.
+void ClearScene(DrawingSurface& surface, SceneArea area);
+
+// Builds the view matrix, projects every present taon's display point into
+// ScreenX/ScreenY (the display arrays stay as they are; an absent taon keeps
+// its old screen position), clears, then draws a 2x2 square per present taon
+// and, with ShowNumbers, every number after all squares. All arithmetic is
+// done before the clear, so a fault leaves the surface untouched.
+void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
+               bool ShowNumbers, bool Taoscope);
+
+// Rotates display points 1..n in place by the current matrix (the caller
+// builds it), whether present or not, and projects the rotated points into
+// ScreenX/ScreenY. n <= 0 does nothing.
+void RotateAndProject(TaonState& taons, ViewState& view, std::int32_t n);
+
+}  // namespace velmora

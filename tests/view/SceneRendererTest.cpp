@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "ViewFixtures.h"
+#include "simulation/FloatingPointFault.h"
+#include "view/RecordingSurface.h"
+#include "view/SceneRenderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr SceneArea kArea{703, 185};
+constexpr bool kTaoscope = true;
+constexpr bool kGravoscope = false;
+
+TEST(ClearScene, BlackRectangleOverTheSceneAreaLeavingPenAndBrushBlack) {
+  RecordingSurface s;
+  s.SetPenColour(kRed);
+  s.SetBrushColour(kAqua);
+  ClearScene(s, kArea);
+  ASSERT_EQ(s.Calls, std::vector<DrawCall>{DrawCall::Rectangle});
+  const RecordedRectangle& r = s.Rectangles[0];
+  EXPECT_EQ((std::vector<int>{r.Left, r.Top, r.Right, r.Bottom}), (std::vector<int>{0, 0, 703, 185}));
+  EXPECT_EQ(r.Pen, kBlack);
+  EXPECT_EQ(r.Brush, kBlack);
+  EXPECT_EQ(s.Pen(), kBlack);
+  EXPECT_EQ(s.Brush(), kBlack);
+}
+
+TEST(DrawScene, NumberedTaonGetsItsSquareAndItsNumberBesideIt) {
+  // Taon 7 projects onto (100, 50).
+  TaonState t = testing::TaonsAt({{7, 0, 0, 0}});
+  for (bool taoscope : {kTaoscope, kGravoscope}) {
+    ViewState v = testing::StartView(100, 50);
+    RecordingSurface s;
+    DrawScene(s, t, v, kArea, true, taoscope);
+    const Colour colour = taoscope ? kRed : kYellow;
+    ASSERT_EQ(s.Calls, (std::vector<DrawCall>{DrawCall::Rectangle, DrawCall::Pixel, DrawCall::Pixel,
+                                              DrawCall::Pixel, DrawCall::Pixel, DrawCall::Text}));
+    const int expected[4][2] = {{100, 50}, {101, 50}, {100, 51}, {101, 51}};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(s.Pixels[k].X, expected[k][0]) << k;
+      EXPECT_EQ(s.Pixels[k].Y, expected[k][1]) << k;
+      EXPECT_EQ(s.Pixels[k].Paint, colour) << k;
+    }
+    EXPECT_EQ(s.Texts[0].Text, "7");
+    EXPECT_EQ(s.Texts[0].X, 102);
+    EXPECT_EQ(s.Texts[0].Y, 52);
+    EXPECT_EQ(s.Texts[0].Font, colour);
+    EXPECT_EQ(s.Texts[0].Background, kBlack);
+  }
+}
+
+TEST(DrawScene, WithoutNumbersOnlySquares) {
+  TaonState t = testing::AllPresent();
+  ViewState v = testing::StartView();
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, false, kTaoscope);
+  EXPECT_EQ(s.Pixels.size(), 240u);
+  EXPECT_TRUE(s.Texts.empty());
+}
+
+struct SchemeCase {
+  bool taoscope;
+  int taon;
+  Colour colour;
+};
+
+class TaonColours : public ::testing::TestWithParam<SchemeCase> {};
+
+TEST_P(TaonColours, SquareAndNumberTakeTheSchemesColour) {
+  const SchemeCase c = GetParam();
+  EXPECT_EQ(TaonColour(c.taon, 60, c.taoscope), c.colour);
+  TaonState t = testing::AllPresent();
+  ViewState v = testing::StartView();
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, true, c.taoscope);
+  ASSERT_EQ(s.Pixels.size(), 240u);
+  ASSERT_EQ(s.Texts.size(), 60u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(s.Pixels[(c.taon - 1) * 4 + k].Paint, c.colour);
+  EXPECT_EQ(s.Texts[c.taon - 1].Text, std::to_string(c.taon));
+  EXPECT_EQ(s.Texts[c.taon - 1].Font, c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, TaonColours,
+    ::testing::Values(SchemeCase{kTaoscope, 1, kRed}, SchemeCase{kTaoscope, 2, kLime},
+                      SchemeCase{kTaoscope, 59, kRed}, SchemeCase{kTaoscope, 60, kLime},
+                      SchemeCase{kGravoscope, 1, kYellow}, SchemeCase{kGravoscope, 20, kYellow},
+                      SchemeCase{kGravoscope, 21, kFuchsia}, SchemeCase{kGravoscope, 40, kFuchsia},
+                      SchemeCase{kGravoscope, 41, kAqua}, SchemeCase{kGravoscope, 60, kAqua}));
+
+TEST(DrawScene, AllSquaresComeBeforeAnyNumber) {
+  TaonState t = testing::AllPresent();
+  ViewState v = testing::StartView();
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, true, kGravoscope);
+  ASSERT_EQ(s.Calls.size(), 1u + 240u + 60u);
+  EXPECT_EQ(s.Calls.front(), DrawCall::Rectangle);
+  for (std::size_t k = 1; k <= 240; ++k) EXPECT_EQ(s.Calls[k], DrawCall::Pixel) << k;
+  for (std::size_t k = 241; k < s.Calls.size(); ++k) EXPECT_EQ(s.Calls[k], DrawCall::Text) << k;
+  for (int i = 1; i <= 60; ++i) EXPECT_EQ(s.Texts[i - 1].Text, std::to_string(i));
+}
+
+TEST(DrawScene, AbsentTaonIsNeitherDrawnNorNumberedNorReprojected) {
+  TaonState t = testing::TaonsAt({{3, 1, 0, 0}, {5, -1, 0, 0}});
+  t.DisplayX[4] = 0.5L;  // an absent taon's display point is not looked at
+  ViewState v = testing::StartView();
+  v.ScreenX[4] = -77;
+  v.ScreenY[4] = 88;
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, true, kTaoscope);
+  EXPECT_EQ(s.Pixels.size(), 8u);
+  ASSERT_EQ(s.Texts.size(), 2u);
+  EXPECT_EQ(s.Texts[0].Text, "3");
+  EXPECT_EQ(s.Texts[1].Text, "5");
+  EXPECT_EQ(v.ScreenX[4], -77);
+  EXPECT_EQ(v.ScreenY[4], 88);
+  EXPECT_EQ(v.ScreenX[3], 412);
+  EXPECT_EQ(v.ScreenX[5], 292);
+}
+
+TEST(DrawScene, NoTaonPresentGivesABlackAreaAndKeepsScreenPositions) {
+  TaonState t = testing::TaonsAt({});
+  ViewState v = testing::StartView();
+  v.ScreenX.Fill(9);
+  v.ScreenY.Fill(-9);
+  const ViewState before = v;
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, true, kTaoscope);
+  EXPECT_EQ(s.Calls, std::vector<DrawCall>{DrawCall::Rectangle});
+  EXPECT_EQ(v.ScreenX, before.ScreenX);
+  EXPECT_EQ(v.ScreenY, before.ScreenY);
+}
+
+TEST(DrawScene, UsesTheViewAnglesAndLeavesTheDisplayPointsAlone) {
+  TaonState t = testing::AllPresent();
+  const TaonState before = t;
+  ViewState v = testing::StartView();
+  v.ViewPsi = 0.7L;
+  v.DeltaPsi = 0.2L;  // the increments play no part in the scene
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, false, kTaoscope);
+  EXPECT_TRUE(IdenticalBits(t, before));
+  ViewState w = v;
+  BuildViewMatrix(w);
+  EXPECT_EQ(v.RotM13, w.RotM13);
+  EXPECT_NE(v.RotM13, 0.0L);
+}
+
+TEST(DrawScene, ProjectionFaultLeavesTheSurfaceUntouched) {
+  TaonState t = testing::TaonsAt({{1, 0, 0, 0}, {60, 1e4000L, 0, 0}});
+  ViewState v = testing::StartView();
+  v.Scale = 1e4000L;
+  RecordingSurface s;
+  try {
+    DrawScene(s, t, v, kArea, true, kTaoscope);
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatingPointFault& fault) {
+    EXPECT_STREQ(fault.what(), "Floating point overflow");
+  }
+  EXPECT_TRUE(s.Calls.empty());
+  EXPECT_EQ(v.ScreenX[1], 352);  // projected before the fault
+}
+
+TEST(DrawScene, ScreenPositionsNearTheWrapStayThirtyTwoBit) {
+  TaonState t = testing::TaonsAt({{2, 0, 0, 0}});
+  ViewState v = testing::StartView(0, 0);
+  v.PanX = 2147483647;
+  RecordingSurface s;
+  DrawScene(s, t, v, kArea, true, kTaoscope);
+  ASSERT_EQ(s.Pixels.size(), 4u);
+  EXPECT_EQ(s.Pixels[1].X, -2147483647 - 1);
+  EXPECT_EQ(s.Texts[0].X, -2147483647);
+}
+
+TEST(RotateAndProject, CountZeroOrBelowChangesNothing) {
+  for (std::int32_t n : {0, -5}) {
+    TaonState t = testing::AllPresent();
+    const TaonState before = t;
+    ViewState v = testing::StartView();
+    v.DeltaPhi = 1;
+    BuildDeltaMatrix(v);
+    const ViewState view = v;
+    RotateAndProject(t, v, n);
+    EXPECT_TRUE(IdenticalBits(t, before));
+    EXPECT_EQ(v.ScreenX, view.ScreenX);
+    EXPECT_EQ(v.ScreenY, view.ScreenY);
+  }
+}
+
+TEST(RotateAndProject, IdentityKeepsThePointsAndProjectsOnlyTheFirstN) {
+  TaonState t = testing::AllPresent();
+  t.Present[2] = 0;  // presence plays no part
+  const TaonState before = t;
+  ViewState v = testing::StartView(0, 0);
+  v.Scale = 2;
+  v.ScreenX.Fill(-1);
+  RotateAndProject(t, v, 19);
+  EXPECT_TRUE(IdenticalBits(t, before));
+  for (int i = 1; i <= 19; ++i) EXPECT_EQ(v.ScreenX[i], i) << i;
+  for (int i = 20; i <= 60; ++i) EXPECT_EQ(v.ScreenX[i], -1) << i;
+}
+
+TEST(RotateAndProject, RotationAccumulatesInTheDisplayArrays) {
+  TaonState t = testing::TaonsAt({{1, 1, 0, 0}});
+  t.DisplayX[2] = 5;  // beyond n: left alone
+  ViewState v = testing::StartView(100, 100);
+  v.DeltaPhi = std::numbers::pi_v<long double> / 2;  // x -> y -> -x about z
+  BuildDeltaMatrix(v);
+  RotateAndProject(t, v, 1);
+  EXPECT_NEAR(static_cast<double>(t.DisplayX[1]), 0.0, 1e-18);
+  EXPECT_NEAR(static_cast<double>(t.DisplayY[1]), 1.0, 1e-18);
+  EXPECT_EQ(v.ScreenX[1], 100);
+  RotateAndProject(t, v, 1);
+  EXPECT_NEAR(static_cast<double>(t.DisplayX[1]), -1.0, 1e-18);
+  EXPECT_NEAR(static_cast<double>(t.DisplayY[1]), 0.0, 1e-18);
+  EXPECT_EQ(v.ScreenX[1], 40);
+  EXPECT_EQ(t.DisplayX[2], 5.0L);
+  EXPECT_EQ(t.CoordX[1], 1.0L);  // only the display copy turns
+}
+
+}  // namespace
+}  // namespace velmora
