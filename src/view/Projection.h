@@ -3,7 +3,9 @@
 // screen: a parallel projection that drops the rotated y (the viewing
 // direction), scales, pans and rounds to pixels. All in checked extended
 // arithmetic: an overflow, or a rounded position outside the 64-bit range,
-// throws FloatingPointFault.
+// throws FloatingPointFault. RotatePoint and ProjectPoint test the flags as
+// they go and do not clear them: they are steps of a larger unit of work
+// (the renderers), which clears the flags when it starts.
 
 #include <cstdint>
 

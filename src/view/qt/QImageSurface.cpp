@@ -1,10 +1,12 @@
 #include "QImageSurface.h"
 
-#include <algorithm>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
 #include <QString>
+
+#include <algorithm>
+#include <vector>
 
 #include "view/LinePixels.h"
 
@@ -30,7 +32,12 @@ QFont QImageSurface::LabelFont() {
 }
 
 QImageSurface::QImageSurface(QImage& image)
-    : painter_(&image), width_(image.width()), height_(image.height()), pen_(Qt::black), brush_(Qt::white), font_(Qt::black) {
+    : painter_(&image),
+      width_(image.width()),
+      height_(image.height()),
+      pen_(Qt::black),
+      brush_(Qt::white),
+      font_(Qt::black) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setFont(LabelFont());
