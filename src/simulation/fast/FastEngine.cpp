@@ -1,0 +1,128 @@
+#include "simulation/fast/FastEngine.h"
+
+#include <thread>
+
+#include "simulation/X87.h"
+#include "simulation/fast/ExtendedBits.h"
+#include "simulation/fast/PairForces.h"
+#include "simulation/fast/WorkerPool.h"
+
+namespace velmora {
+
+namespace {
+
+struct AxisArrays {
+  TaonArray<Extended>& next;
+  TaonArray<Extended>& nextVelo;
+};
+
+AxisArrays ArraysOf(TaonState& st, int axis) {
+  switch (axis) {
+    case 0: return {st.NextX, st.NextVeloX};
+    case 1: return {st.NextY, st.NextVeloY};
+    default: return {st.NextZ, st.NextVeloZ};
+  }
+}
+
+// Everything the step reads is finite. Then any infinity or NaN inside the
+// step comes from a fault and raises its flag; with an infinite parameter or
+// a NaN coordinate the reference may go on without a fault, and its exact
+// non-finite bits are left to it.
+bool ReadsOnlyFiniteValues(const TaonState& st, const StepPlan& plan) {
+  if (st.TaonCount < 0 || st.TaonCount > kMaxTaons) return false;
+  const Extended scalars[] = {st.Dt, st.A1, st.B1, st.A2, st.B2, st.C2, st.D2, st.A3, st.B3, st.C3, st.D3};
+  for (Extended x : scalars)
+    if (!bits::IsFinite(x)) return false;
+  for (int i = 1; i <= st.TaonCount; ++i) {
+    if (!st.IsPresent(i)) continue;
+    if (!bits::IsFinite(st.CoordX[i]) || !bits::IsFinite(st.CoordY[i]) || !bits::IsFinite(st.CoordZ[i]))
+      return false;
+    if (!plan.movesAllAxes[i] && !plan.movesXYOnly[i]) continue;
+    const Extended moving[] = {st.NextX[i], st.NextY[i], st.NextZ[i],
+                               st.NextVeloX[i], st.NextVeloY[i], st.NextVeloZ[i]};
+    for (Extended x : moving)
+      if (!bits::IsFinite(x)) return false;
+  }
+  return true;
+}
+
+class FastEngine : public StepEngine {
+ public:
+  explicit FastEngine(int threads) : pool_(threads) {}
+
+  void Step(TaonState& st, const StepOptions& o) override {
+    const StepPlan plan = PlanStep(st, o);
+    if (ReadsOnlyFiniteValues(st, plan)) {
+      work_ = st;
+      if (TryStep(work_, o, plan)) {
+        st = work_;
+        return;
+      }
+    }
+    ReferenceStep(st, o);
+  }
+
+  const char* Name() const override { return "fast"; }
+
+ private:
+  // The passes of the step; false as soon as one raised a fault flag.
+  bool TryStep(TaonState& st, const StepOptions& o, const StepPlan& plan) {
+    if (Move(st, o, plan.movesAllAxes, 3) != 0) return false;
+    return Move(st, o, plan.movesXYOnly, 2) == 0;
+  }
+
+  // Integrates the receivers on the first `axes` axes from the committed
+  // positions and commits them. Returns the fault flags raised.
+  std::uint16_t Move(TaonState& st, const StepOptions& o, const bool* receives, int axes) {
+    bool any = false;
+    for (int i = 1; i <= st.TaonCount; ++i) any = any || receives[i];
+    if (!any) return 0;
+    std::uint16_t flags = forces_.Prepare(st, o.switches, receives, axes);
+    if (forces_.HasPairs()) flags |= pool_.Run([this](int) { forces_.ComputePairs(); });
+    if (flags != 0) return flags;
+    const int workers = pool_.Size();
+    return flags | pool_.Run([&](int w) {
+             for (int k = 1 + w; k <= st.TaonCount; k += workers)
+               if (receives[k]) IntegrateAndCommit(st, o, k, axes);
+           });
+  }
+
+  // The reference's integration of taon k, axis by axis, then its commit.
+  // The forces were taken before any commit, so committing here is the
+  // reference's commit pass.
+  void IntegrateAndCommit(TaonState& st, const StepOptions& o, int k, int axes) const {
+    const bool hasCool = SettingsOf(o.edition).hasCool;
+    for (int axis = 0; axis < axes; ++axis) {
+      const Extended f = forces_.Sum(k, axis);
+      const Extended a = f * st.Dt;
+      AxisArrays arr = ArraysOf(st, axis);
+      const Extended velocity = hasCool ? CoolingFactor(o) * arr.nextVelo[k] + a : arr.nextVelo[k] + a;
+      arr.nextVelo[k] = velocity;
+      arr.next[k] = arr.next[k] + velocity * st.Dt;
+    }
+    st.CoordX[k] = st.NextX[k];
+    st.VeloX[k] = st.NextVeloX[k];
+    st.CoordY[k] = st.NextY[k];
+    st.VeloY[k] = st.NextVeloY[k];
+    st.DisplayX[k] = st.NextX[k];
+    st.DisplayY[k] = st.NextY[k];
+    if (axes == 3) {
+      st.CoordZ[k] = st.NextZ[k];
+      st.VeloZ[k] = st.NextVeloZ[k];
+      st.DisplayZ[k] = st.NextZ[k];
+    }
+  }
+
+  WorkerPool pool_;
+  PairForces forces_;
+  TaonState work_;
+};
+
+}  // namespace
+
+std::unique_ptr<StepEngine> MakeFastEngine(int threads) {
+  if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+  return std::make_unique<FastEngine>(threads);
+}
+
+}  // namespace velmora

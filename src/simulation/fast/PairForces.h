@@ -1,0 +1,76 @@
+#pragma once
+// The force law evaluated once per unordered pair.
+//
+// For a set of receiving taons, Prepare lists every pair {a, b} of present
+// taons with at least one receiver: exactly the pairs the reference
+// evaluates. ComputePairs, run on every worker, computes each pair's
+// distance, Power(r, -2), group terms and group 1 factors once and stores
+// the contribution of each taon to each receiving one; pairs are handed out
+// in small chunks, each pair's results go to its own slots. Sum then adds a
+// receiver's contributions over j in the reference order, so every force
+// has the reference's bits.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "simulation/Extended.h"
+#include "simulation/ForceSwitches.h"
+#include "simulation/TaonState.h"
+#include "simulation/fast/FastGroupTerm.h"
+
+namespace velmora {
+
+class PairForces {
+ public:
+  PairForces();
+
+  // Lists the pairs for the receivers (receives[k], k = 1..TaonCount) on the
+  // first `axes` axes (3: X, Y, Z; 2: X, Y) and computes the per-parameter
+  // constants. Returns the fault flags of that work.
+  std::uint16_t Prepare(const TaonState& st, const ForceSwitches& sw, const bool* receives, int axes);
+
+  bool HasPairs() const { return !pairs_.empty(); }
+
+  // Computes pairs until none is left; safe to call from every worker at
+  // once. Reads the committed positions of the state given to Prepare.
+  void ComputePairs();
+
+  // The force on receiver k along axis 0, 1 or 2 (X, Y, Z).
+  Extended Sum(int k, int axis) const;
+
+ private:
+  struct Pair {
+    int a, b;  // a < b
+  };
+  // How the contribution of a source taon enters the sum.
+  enum class Rule : std::uint8_t { None, Add, Subtract };
+
+  void ComputePair(const Pair& p) const;
+  void ComputeTerms(Extended r, Extended rPow2, bool use2, bool use3, Extended value[6]) const;
+  Extended& Contribution(int k, int j, int axis) const {
+    return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
+  }
+
+  const TaonState* st_ = nullptr;
+  ForceSwitches sw_;
+  int n_ = 0;
+  int axes_ = 3;
+  bool receives_[kMaxTaons + 1] = {};
+  Rule rule_[kMaxTaons + 1] = {};
+  std::vector<Pair> pairs_;
+  std::atomic<std::size_t> nextPair_{0};
+
+  // B2, C2, D2, B3, C3, D3: each parameter's slot is the first of the six
+  // with the same bits; one term per slot and pair.
+  int slot_[6] = {};
+  bool usedByGroup2_[6] = {};
+  bool usedByGroup3_[6] = {};
+  GroupConstants constants_[6];
+  Extended negB1_ = 0;
+
+  mutable std::vector<std::array<Extended, 3>> contributions_;
+};
+
+}  // namespace velmora
