@@ -11,6 +11,7 @@
 #include "documents/RecordBuffer.h"
 #include "simulation/Edition.h"
 #include "simulation/TaonState.h"
+#include "view/ViewState.h"
 
 namespace velmora {
 
@@ -20,6 +21,10 @@ struct AppState {
   // The taons: positions, velocities, working copies, Dt, the parameters,
   // Stopped, StepCount, ShowTime.
   TaonState taons;
+
+  // Angles, increments, matrix, Scale, pans, centre, screen positions and
+  // step sizes of the view.
+  ViewState view;
 
   // The one document record buffer: every read lands in it, every write is
   // taken from it.

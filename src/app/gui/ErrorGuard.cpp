@@ -20,7 +20,7 @@ bool ErrorGuard::Run(const std::function<void()>& handler) const {
   } catch (const std::exception& error) {
     // FloatingPointFault, ConversionError and IoError all carry their exact
     // message; anything else is shown the same way rather than let through.
-    message = QString::fromLocal8Bit(error.what());
+    message = QString::fromUtf8(error.what());
   }
   x87::ClearFlags();
   dialogs_->ShowError(parent_, message);

@@ -6,6 +6,7 @@
 // application title. The program then goes on with the next event.
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -22,12 +23,17 @@ class ErrorGuard {
   // (which has been shown).
   bool Run(const std::function<void()>& handler) const;
 
-  // A guarded copy of a handler, for connect(): the slot's arguments are
-  // passed on.
+  // A guarded copy of a handler, for connect(): the signal's arguments are
+  // passed on when the handler takes them, and dropped when it takes none.
   template <class F>
   auto Wrap(F handler) const {
     return [guard = *this, handler = std::move(handler)](auto&&... args) {
-      guard.Run([&] { handler(std::forward<decltype(args)>(args)...); });
+      guard.Run([&] {
+        if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+          handler(std::forward<decltype(args)>(args)...);
+        else
+          handler();
+      });
     };
   }
 

@@ -1,0 +1,79 @@
+#include "app/gui/HelpWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kHelpTitle = "Velmora Help";
+
+QString MissingReport(const QString& helpFile, const QStringList& searchPath) {
+  QString folders;
+  for (const QString& f : searchPath) folders += QStringLiteral("<li>%1</li>").arg(f.toHtmlEscaped());
+  return QStringLiteral(
+             "<h2>Help file not found</h2>"
+             "<p>Cannot find the help file <b>%1</b>.</p>"
+             "<p>The help pages were looked for in:</p><ul>%2</ul>")
+      .arg(helpFile.toHtmlEscaped(), folders);
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), searchPath_(DefaultSearchPath()) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QString::fromLatin1(kHelpTitle));
+  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(640, 560);
+}
+
+QStringList HelpWindow::DefaultSearchPath() {
+  QStringList folders;
+  folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+#ifdef VELMORA_HELP_DATA_DIR
+  folders << QStringLiteral(VELMORA_HELP_DATA_DIR);
+#endif
+  return folders;
+}
+
+QString HelpWindow::Resolve(const QString& helpFile, const QStringList& searchPath) {
+  // Only a bare name or a local path can name a help file; a web address or
+  // any other text names none.
+  if (helpFile.isEmpty() || helpFile.contains(QStringLiteral("://"))) return {};
+  const QFileInfo named(helpFile);
+  QString page = named.fileName();
+  if (page.endsWith(QStringLiteral(".hlp"), Qt::CaseInsensitive)) page.chop(4);
+  page += QStringLiteral(".html");
+  for (const QString& folder : searchPath) {
+    const QFileInfo candidate(QDir(folder).filePath(page));
+    if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+  }
+  return {};
+}
+
+void HelpWindow::ShowContents(const QString& helpFile) {
+  requested_ = helpFile;
+  shownPage_ = Resolve(helpFile, searchPath_);
+  if (shownPage_.isEmpty()) {
+    browser_->clear();
+    browser_->setHtml(MissingReport(helpFile, searchPath_));
+  } else {
+    browser_->setSearchPaths({QFileInfo(shownPage_).absolutePath()});
+    browser_->setSource(QUrl::fromLocalFile(shownPage_));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace velmora

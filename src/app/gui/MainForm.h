@@ -1,0 +1,255 @@
+#pragma once
+// The main window TMainForm: the black scene area above the bottom panel Pan,
+// the menus, and every handler of the window. The handlers are split by
+// subsystem over several files:
+//
+//   MainFormBuild.cpp      controls and their look (the constructor's part)
+//   MainMenus.cpp          menus, shortcuts and the hidden "Manager" menu
+//   MainFormEvents.cpp     expose (FormPaint), resize, close, keys, focus exits
+//   RunControls.cpp        GoClick, RunLoop, lamps, LTime, EditDT
+//   ViewControls.cpp       mouse drags, rotation pad, slider, View menu, pans
+//   DocumentCommands.cpp   start-up load, New, Open, Save, Save As, comment
+//   FigureCommands.cpp     Spiral and Taons
+//   HelpCommands.cpp       the help commands and About
+//
+// Every handler runs through the error guard. Controls carry the names of
+// the description as their object names, so tests find them by name.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "app/gui/AppState.h"
+#include "app/gui/EditorHook.h"
+#include "app/gui/ErrorGuard.h"
+#include "simulation/StepRules.h"
+#include "view/SceneRenderer.h"
+
+class QAction;
+class QCheckBox;
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolButton;
+
+namespace velmora {
+
+class Dialogs;
+class HelpWindow;
+class Lamp;
+class ListingModel;
+class SceneWidget;
+
+class TMainForm : public QMainWindow {
+ public:
+  // The start-up of the window (FormCreate) runs inside the constructor.
+  // `startFilePath` is the start file's location, bound once here.
+  TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePath,
+            std::unique_ptr<StepEngine> engine, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Main routine, after the window: the editor dialog File > New opens, and
+  // the About box.
+  void SetEditor(std::unique_ptr<TaonEditor> editor);
+  void SetAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
+  // Called once the window has closed for good (the program then ends).
+  void OnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
+
+  // What the editor may use of this window.
+  EditorContext MakeEditorContext();
+
+  // The help file the help commands last set (empty before the first).
+  const QString& HelpFile() const { return helpFile_; }
+  HelpWindow* Help() const { return help_.get(); }
+
+  // True while a run loop is active.
+  bool Running() const { return !state_.taons.Stopped; }
+
+  // The scene image the renderers draw into, and the widgets that show it.
+  const QImage& SceneImage() const { return sceneImage_; }
+  SceneWidget* Scene() const { return scene_; }
+  ListingModel* Listing() const { return listing_; }
+
+  // Measuring aid: the run loop stops by itself after this many steps
+  // (0: never), as if Stop had been pressed.
+  void StopAfterSteps(long steps) { stopAfter_ = steps; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // MainFormBuild.cpp
+  void BuildWindow();
+  void BuildScene(QWidget* client);
+  void BuildPan(QWidget* client);
+  void BuildListingPages();
+  void BuildParameterPanel();
+  void BuildRunControls();
+  void BuildRotationPad();
+  void ConnectControls();
+  void FormCreate();
+
+  // MainMenus.cpp
+  void BuildMenus();
+  QAction* AddAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                     void (TMainForm::*handler)());
+  QAction* AddHiddenAction(const char* name, const char* caption, const QKeySequence& key,
+                           void (TMainForm::*handler)());
+  bool IsWindowShortcut(const QKeyEvent* key) const;
+
+  // MainFormEvents.cpp
+  void FormPaint();
+  void FormResize();
+  void LayOutPanLeft();
+  void FitOuterSize();
+  void FocusChanged(QWidget* old, QWidget* now);
+  int OuterWidth() const;
+  int PanelTop() const;
+  SceneArea Area() const;
+
+  // Drawing: the redraw rule and the two renderers into the scene image.
+  void Redraw();
+  void DrawSceneNow();
+  void DrawPictureNow();
+  void PrepareImage();
+  void FillListing();
+
+  // RunControls.cpp
+  void GoClick();
+  void RunLoop(std::int32_t firstStep);
+  void SetIdleLook();
+  void SetRunningLook();
+  void SetImagesEnabled(bool enabled);
+  void EndRunAfterFault();
+  StepOptions CurrentStepOptions() const;
+  ForceSwitches CurrentSwitches() const;
+  void LTimeDblClick();
+  void EditDTExit();
+
+  // ViewControls.cpp
+  void TimerTimer();
+  void FormMouseDown(Qt::MouseButton button, int x, int y);
+  void FormMouseUp(Qt::MouseButton button, int x, int y);
+  void TurnOnce(Extended ViewState::*increment, Extended ViewState::*angle, int sign);
+  void DaoTetaClick();
+  void DaoTeta1Click();
+  void DaoPsiClick();
+  void DaoPsi1Click();
+  void DaoPhiClick();
+  void DaoPhi1Click();
+  void DaoStopClick();
+  void DaoBackClick();
+  void DaoForvardClick();
+  void TrackBarChange(int position);
+  void ShowSpinClick();
+  void ShowNumbersOfPointsClick();
+  void MoveToCenterClick();
+  void Left1Click();
+  void Right1Click();
+  void Up1Click();
+  void Down1Click();
+  void DaonsTableDblClick();
+
+  // DocumentCommands.cpp
+  void LoadStartDocument();
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void Saveas1Click();
+  void FillParameterFields();
+  void CommentChange();
+  void CommentExit();
+  void LoadCommentFor(const std::string& documentPath);
+  void ShowFileName(const std::string& text);
+
+  // FigureCommands.cpp
+  void Spiral1Click();
+  void Daons1Click();
+
+  // HelpCommands.cpp
+  void Help1Click();
+  void RusHelpClick();
+  void PolHelpClick();
+  void About1Click();
+  void Exit1Click();
+  void ShowHelpContents(const QString& helpFile);
+
+  AppState& state_;
+  Dialogs& dialogs_;
+  ErrorGuard guard_;
+  std::string startFilePath_;
+  std::unique_ptr<StepEngine> engine_;
+  std::unique_ptr<TaonEditor> editor_;
+  QDialog* aboutBox_ = nullptr;
+  std::unique_ptr<HelpWindow> help_;
+  QString helpFile_;
+  std::function<void()> onClosed_;
+
+  QImage sceneImage_;
+  bool firstExpose_ = true;
+  bool closeRequested_ = false;
+  long stopAfter_ = 0;
+  std::string lastOpenPath_, lastSavePath_;
+
+ public:
+  // The controls, named as in the description.
+  SceneWidget* scene_ = nullptr;
+  QFrame* Bevel = nullptr;
+  QCheckBox* Blockade = nullptr;
+  QFrame* Pan = nullptr;
+  QLineEdit* FName = nullptr;
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QTableView* DaonsTable = nullptr;
+  ListingModel* listing_ = nullptr;
+  QPlainTextEdit* Comment = nullptr;
+  QRadioButton* Taoscope = nullptr;
+  QRadioButton* Gravoscope = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLineEdit *EditA1 = nullptr, *EditB1 = nullptr;
+  QLineEdit *EditA2 = nullptr, *EditB2 = nullptr, *EditC2 = nullptr, *EditD2 = nullptr;
+  QLineEdit *EditA3 = nullptr, *EditB3 = nullptr, *EditC3 = nullptr, *EditD3 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+  QLineEdit* EditDT = nullptr;
+  QLabel* DtLabel = nullptr;
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
+  QCheckBox* Cool = nullptr;
+  QLabel* TimeLabel = nullptr;
+  QLabel* LTime = nullptr;
+  QPushButton* Go = nullptr;
+  Lamp* ShapeLime = nullptr;
+  Lamp* ShapeRed = nullptr;
+  QCheckBox* ShowList = nullptr;
+  QSlider* TrackBar = nullptr;
+  QToolButton *DaoBack = nullptr, *DaoTeta = nullptr, *DaoPsi = nullptr;
+  QToolButton *DaoPhi = nullptr, *DaoStop = nullptr, *DaoPhi1 = nullptr;
+  QToolButton *DaoForvard = nullptr, *DaoTeta1 = nullptr, *DaoPsi1 = nullptr;
+  QTimer* Timer = nullptr;
+
+  // Menus and items.
+  QMenu *File1 = nullptr, *View1 = nullptr, *Images = nullptr, *Help0 = nullptr;
+  QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *Saveas1 = nullptr,
+          *Exit1 = nullptr;
+  QAction *Daons1 = nullptr, *Spiral1 = nullptr;
+  QAction *ShowSpin = nullptr, *ShowNumbersOfPoints = nullptr, *MoveToCenter = nullptr;
+  QAction *Left1 = nullptr, *Right1 = nullptr, *Up1 = nullptr, *Down1 = nullptr;
+  QAction *Help1 = nullptr, *RusHelp = nullptr, *PolHelp = nullptr, *About1 = nullptr;
+};
+
+}  // namespace velmora

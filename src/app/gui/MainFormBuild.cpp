@@ -1,0 +1,398 @@
+// The main window's controls, their places and looks, and its creation
+// (FormCreate).
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/gui/HelpWindow.h"
+#include "app/gui/Lamp.h"
+#include "app/gui/MainForm.h"
+#include "app/gui/NumericKeyFilter.h"
+#include "app/gui/ProgramIcon.h"
+#include "app/gui/WindowLook.h"
+#include "view/ViewMatrix.h"
+#include "view/Projection.h"
+#include "view/widgets/ListingModel.h"
+#include "view/widgets/SceneWidget.h"
+
+namespace velmora {
+
+namespace {
+
+// The bottom panel: it keeps the right-hand panel Panel1 at its right edge,
+// 270 wide, whatever its own width.
+class BottomPanel : public QFrame {
+ public:
+  explicit BottomPanel(QWidget* parent) : QFrame(parent) {}
+  QWidget* rightPanel = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QFrame::resizeEvent(event);
+    if (rightPanel != nullptr)
+      rightPanel->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
+  }
+};
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect where) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(where);
+  return edit;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect where, const char* name = nullptr) {
+  auto* label = new QLabel(text, parent);
+  if (name != nullptr) label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(where);
+  return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect where) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(where);
+  return box;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePath,
+                     std::unique_ptr<StepEngine> engine, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      dialogs_(dialogs),
+      guard_(dialogs, this),
+      startFilePath_(std::move(startFilePath)),
+      engine_(std::move(engine)),
+      help_(std::make_unique<HelpWindow>()) {
+  BuildWindow();
+  BuildMenus();
+  ConnectControls();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::SetEditor(std::unique_ptr<TaonEditor> editor) { editor_ = std::move(editor); }
+
+EditorContext TMainForm::MakeEditorContext() {
+  return EditorContext{state_, dialogs_, this, [this] { return Taoscope->isChecked(); }};
+}
+
+void TMainForm::BuildWindow() {
+  const EditionSettings& edition = SettingsOf(state_.edition);
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QString::fromLatin1(edition.caption));
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+
+  auto* client = new QWidget(this);
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  setCentralWidget(client);
+  BuildScene(client);
+  BuildPan(client);
+  column->addWidget(scene_, 1);
+  column->addWidget(Pan);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(300);
+
+  resize(kStartWidth, kStartHeight);
+  // Lay the window out now, so the centre rule of the creation sees the
+  // scene area's real height.
+  layout()->activate();
+  column->activate();
+}
+
+void TMainForm::BuildScene(QWidget* client) {
+  scene_ = new SceneWidget(client);
+  scene_->setObjectName(QStringLiteral("Scene"));
+  scene_->SetImage(&sceneImage_);
+
+  Bevel = new QFrame(scene_);
+  Bevel->setObjectName(QStringLiteral("Bevel"));
+  Bevel->setGeometry(0, 0, 4, 4);
+  Bevel->hide();
+
+  const EditionSettings& edition = SettingsOf(state_.edition);
+  Blockade = MakeCheckBox(scene_, "Blockade", QString::fromLatin1(edition.blockadeCaption),
+                          QRect(0, 0, edition.blockadeCaptionWidth, 17));
+  // The caption's width in the original font; wider where this font needs
+  // it, so the whole caption shows.
+  Blockade->resize(std::max(edition.blockadeCaptionWidth, Blockade->sizeHint().width()), 17);
+  Blockade->setChecked(true);
+  // Over the black scene the check box keeps the panel's colour.
+  Blockade->setAutoFillBackground(true);
+}
+
+void TMainForm::BuildPan(QWidget* client) {
+  auto* pan = new BottomPanel(client);
+  Pan = pan;
+  Pan->setObjectName(QStringLiteral("Pan"));
+  Pan->setFixedHeight(kPanHeight);
+  Pan->setFrameShape(QFrame::Panel);
+  Pan->setFrameShadow(QFrame::Raised);
+  Pan->setAutoFillBackground(true);
+
+  FName = MakeEdit(Pan, "FName", QStringLiteral("File Name"), QRect(0, 169, 425, 21));
+  StyleNameField(FName);
+
+  PageControl = new QTabWidget(Pan);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  PageControl->setGeometry(2, 8, 420, 161);
+  BuildListingPages();
+
+  Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
+  Taoscope->setObjectName(QStringLiteral("Taoscope"));
+  Taoscope->setGeometry(150, 2, 120, 24);
+  Gravoscope = new QRadioButton(QStringLiteral("Gravoscope"), Pan);
+  Gravoscope->setObjectName(QStringLiteral("Gravoscope"));
+  Gravoscope->setGeometry(272, 2, 140, 24);
+  Gravoscope->setChecked(true);
+  StyleScopeButton(Taoscope);
+  StyleScopeButton(Gravoscope);
+
+  Panel1 = new QFrame(Pan);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::Panel);
+  Panel1->setFrameShadow(QFrame::Raised);
+  pan->rightPanel = Panel1;
+  Panel1->setGeometry(kStartWidth - kPanel1Width, 0, kPanel1Width, kPanHeight);
+  BuildParameterPanel();
+  BuildRunControls();
+  BuildRotationPad();
+}
+
+void TMainForm::BuildListingPages() {
+  TabSheet1 = new QWidget();
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet2 = new QWidget();
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl->addTab(TabSheet1, QStringLiteral("Listing"));
+  PageControl->addTab(TabSheet2, QStringLiteral("Commentary"));
+
+  listing_ = new ListingModel(this);
+  DaonsTable = new QTableView(TabSheet1);
+  DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
+  DaonsTable->setModel(listing_);
+  DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DaonsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  DaonsTable->setCornerButtonEnabled(false);
+  DaonsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  DaonsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  DaonsTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  DaonsTable->verticalHeader()->setMinimumSectionSize(kListingRowHeight);
+  DaonsTable->verticalHeader()->setDefaultSectionSize(kListingRowHeight);
+  DaonsTable->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  DaonsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  DaonsTable->horizontalHeader()->setHighlightSections(false);
+  DaonsTable->verticalHeader()->setHighlightSections(false);
+  DaonsTable->setGeometry(0, 0, 413, 132);
+
+  Comment = new QPlainTextEdit(TabSheet2);
+  Comment->setObjectName(QStringLiteral("Comment"));
+  Comment->setPlainText(QStringLiteral("No Comment"));
+  Comment->setGeometry(0, 0, 418, 132);
+}
+
+void TMainForm::BuildParameterPanel() {
+  // Three columns, one per group: the group label, then its parameters.
+  struct Field {
+    QLineEdit** edit;
+    const char* name;
+    const char* caption;
+    const char* text;
+  };
+  const Field groups[3][4] = {
+      {{&EditA1, "EditA1", "A1", "1"}, {&EditB1, "EditB1", "B1", "1"}, {}, {}},
+      {{&EditA2, "EditA2", "A2", "1"}, {&EditB2, "EditB2", "B2", "0.3"},
+       {&EditC2, "EditC2", "C2", "0.671"}, {&EditD2, "EditD2", "D2", "1.2"}},
+      {{&EditA3, "EditA3", "A3", "1"}, {&EditB3, "EditB3", "B3", "0.3"},
+       {&EditC3, "EditC3", "C3", "0.671"}, {&EditD3, "EditD3", "D3", "1.2"}},
+  };
+  QLineEdit** groupLabels[3] = {&Edit1, &Edit2, &Edit3};
+  const char* groupNames[3] = {"Edit1", "Edit2", "Edit3"};
+  const char* groupTexts[3] = {" 0-:-20", "21-:-40", "41-:-60"};
+  const char* groupCaptions[3] = {"for PE,E", "for PES1", "PES2"};
+  for (int g = 0; g < 3; ++g) {
+    const int x0 = 2 + g * 60;
+    const QColor colour = GroupColour(g + 1);
+    *groupLabels[g] = MakeEdit(Panel1, groupNames[g], QString::fromLatin1(groupTexts[g]),
+                               QRect(x0, 2, 58, 18));
+    Colourise(*groupLabels[g], colour);
+    for (int k = 0; k < 4; ++k) {
+      const Field& f = groups[g][k];
+      if (f.edit == nullptr) continue;
+      const int y = 22 + k * 19;
+      MakeLabel(Panel1, QString::fromLatin1(f.caption), QRect(x0, y, 16, 18));
+      *f.edit = MakeEdit(Panel1, f.name, QString::fromLatin1(f.text), QRect(x0 + 16, y, 42, 18));
+      Colourise(*f.edit, colour);
+    }
+    MakeLabel(Panel1, QString::fromLatin1(groupCaptions[g]), QRect(x0, 99, 58, 14));
+  }
+
+  DtLabel = MakeLabel(Panel1, QStringLiteral("dt ="), QRect(2, 115, 26, 18), "DtLabel");
+  EditDT = MakeEdit(Panel1, "EditDT", QStringLiteral("0"), QRect(28, 115, 64, 18));
+  NumericKeyFilter::Attach(EditDT);
+
+  CheckBox1 = MakeCheckBox(Panel1, "CheckBox1", QStringLiteral("PE, E-out"), QRect(2, 135, 92, 17));
+  CheckBox2 = MakeCheckBox(Panel1, "CheckBox2", QStringLiteral("PES1-out"), QRect(96, 135, 86, 17));
+  CheckBox3 = MakeCheckBox(Panel1, "CheckBox3", QStringLiteral("PES2-out"), QRect(2, 153, 92, 17));
+  CheckBox4 =
+      MakeCheckBox(Panel1, "CheckBox4", QStringLiteral("\"v\"-PE or E"), QRect(96, 153, 86, 17));
+
+  if (SettingsOf(state_.edition).hasCool) {
+    Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
+    Cool->setAutoFillBackground(true);
+    Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); }"));
+  }
+  ShowList = MakeCheckBox(Panel1, "ShowList", QStringLiteral("Show Listing"), QRect(2, 172, 100, 17));
+  ShowList->setChecked(true);
+}
+
+void TMainForm::BuildRunControls() {
+  Go = new QPushButton(QStringLiteral("Go"), Panel1);
+  Go->setObjectName(QStringLiteral("Go"));
+  Go->setGeometry(186, 2, 80, 26);
+  Go->setFocusPolicy(Qt::TabFocus);
+  Go->setEnabled(false);
+
+  ShapeLime = new Lamp(QColor(0, 255, 0), Panel1);
+  ShapeLime->setObjectName(QStringLiteral("ShapeLime"));
+  ShapeLime->setGeometry(204, 31, 14, 14);
+  ShapeRed = new Lamp(QColor(128, 0, 0), Panel1);
+  ShapeRed->setObjectName(QStringLiteral("ShapeRed"));
+  ShapeRed->setGeometry(236, 31, 14, 14);
+  SetIdleLook();
+
+  TrackBar = new QSlider(Qt::Horizontal, Panel1);
+  TrackBar->setObjectName(QStringLiteral("TrackBar"));
+  TrackBar->setRange(0, 10);
+  TrackBar->setValue(5);
+  TrackBar->setPageStep(1);
+  TrackBar->setTickPosition(QSlider::TicksBelow);
+  TrackBar->setToolTip(QStringLiteral("Amplitude"));
+  TrackBar->setGeometry(186, 47, 80, 24);
+
+  QFont bold = font();
+  bold.setBold(true);
+  TimeLabel = MakeLabel(Panel1, QStringLiteral("Time:"), QRect(186, 150, 36, 17), "TimeLabel");
+  TimeLabel->setFont(bold);
+  LTime = MakeLabel(Panel1, QStringLiteral("0"), QRect(222, 150, 46, 17), "LTime");
+  LTime->setFont(bold);
+}
+
+void TMainForm::BuildRotationPad() {
+  struct PadButton {
+    QToolButton** button;
+    const char* name;
+    const char* glyph;
+    int row, column, span;
+  };
+  const PadButton pad[] = {
+      {&DaoBack, "DaoBack", kGlyphBack, 0, 0, 2},
+      {&DaoTeta, "DaoTeta", kGlyphUp, 0, 2, 1},
+      {&DaoPsi, "DaoPsi", kGlyphUpLeft, 0, 3, 1},
+      {&DaoPhi, "DaoPhi", kGlyphLeft, 1, 0, 1},
+      {&DaoStop, "DaoStop", "", 1, 1, 2},
+      {&DaoPhi1, "DaoPhi1", kGlyphRight, 1, 3, 1},
+      {&DaoForvard, "DaoForvard", kGlyphForward, 2, 0, 2},
+      {&DaoTeta1, "DaoTeta1", kGlyphDown, 2, 2, 1},
+      {&DaoPsi1, "DaoPsi1", kGlyphDownLeft, 2, 3, 1},
+  };
+  constexpr int kCell = 20, kRow = 24, kLeft = 186, kTop = 73;
+  for (const PadButton& b : pad) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setText(QString::fromUtf8(b.glyph));
+    // Speed buttons take no keyboard focus.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    button->setGeometry(kLeft + b.column * kCell, kTop + b.row * kRow, b.span * kCell, kRow);
+    button->setFont(PadFont());
+    *b.button = button;
+  }
+  // The stop button sits between the left and right arrows; the middle row's
+  // arrows are a cell wide, so the stop button spans the two middle cells.
+}
+
+void TMainForm::ConnectControls() {
+  auto on = [this](auto* sender, auto signal, void (TMainForm::*handler)()) {
+    connect(sender, signal, this, guard_.Wrap([this, handler] { (this->*handler)(); }));
+  };
+  on(Go, &QPushButton::clicked, &TMainForm::GoClick);
+  on(DaoBack, &QToolButton::clicked, &TMainForm::DaoBackClick);
+  on(DaoTeta, &QToolButton::clicked, &TMainForm::DaoTetaClick);
+  on(DaoPsi, &QToolButton::clicked, &TMainForm::DaoPsiClick);
+  on(DaoPhi, &QToolButton::clicked, &TMainForm::DaoPhiClick);
+  on(DaoStop, &QToolButton::clicked, &TMainForm::DaoStopClick);
+  on(DaoPhi1, &QToolButton::clicked, &TMainForm::DaoPhi1Click);
+  on(DaoForvard, &QToolButton::clicked, &TMainForm::DaoForvardClick);
+  on(DaoTeta1, &QToolButton::clicked, &TMainForm::DaoTeta1Click);
+  on(DaoPsi1, &QToolButton::clicked, &TMainForm::DaoPsi1Click);
+  on(Timer, &QTimer::timeout, &TMainForm::TimerTimer);
+  on(Comment, &QPlainTextEdit::textChanged, &TMainForm::CommentChange);
+  connect(TrackBar, &QSlider::valueChanged, this,
+          guard_.Wrap([this](int position) { TrackBarChange(position); }));
+  connect(qApp, &QApplication::focusChanged, this,
+          guard_.Wrap([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
+  scene_->OnMouseDown(guard_.Wrap(
+      [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); }));
+  scene_->OnMouseUp(
+      guard_.Wrap([this](Qt::MouseButton button, int x, int y) { FormMouseUp(button, x, y); }));
+
+  // Double clicks: the time label, and anywhere on the listing grid.
+  LTime->installEventFilter(this);
+  DaonsTable->viewport()->installEventFilter(this);
+  DaonsTable->horizontalHeader()->viewport()->installEventFilter(this);
+  DaonsTable->verticalHeader()->viewport()->installEventFilter(this);
+  DaonsTable->installEventFilter(this);
+  // Window shortcuts win over a focused control's own use of the key.
+  qApp->installEventFilter(this);
+}
+
+void TMainForm::FormCreate() {
+  ViewState& view = state_.view;
+  guard_.Run([&] {
+    ApplyCentreRule(view, OuterWidth(), PanelTop());
+    view.Scale = 120.0L;
+    view.DeltaTheta = 0;
+    view.DeltaPsi = 0;
+    view.DeltaPhi = 0;
+    state_.PictureMode = true;
+    state_.taons.TaonCount = kMaxTaons;
+    state_.FigureKind = 1;
+    BuildDeltaMatrix(view);
+  });
+  // A strict failure of the load is shown; start-up still completes, so the
+  // window is usable.
+  guard_.Run([&] { LoadStartDocument(); });
+  view.PanStep = 5.0L;
+  view.ScaleStep = 3.0L;
+  view.AngleStep = 0.01L;
+  guard_.Run([&] {
+    FillListing();
+    FillParameterFields();
+  });
+  state_.taons.Stopped = true;
+  Timer->start();
+}
+
+}  // namespace velmora

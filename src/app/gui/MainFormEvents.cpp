@@ -1,0 +1,199 @@
+// Window events of the main window and how they map onto the handlers:
+//
+//  - FormPaint runs when the platform shows or exposes the window (first
+//    show, un-minimise, uncovered), never for repaints the program asks for
+//    itself: the scene widget's own paint only copies the drawn image.
+//  - FormResize runs on the window's resize.
+//  - A control's exit (EditDTExit, CommentExit) runs when the focus moves
+//    from it to another control of this window.
+//  - Enter presses Go while it has the OK look, Escape while it has the
+//    Cancel look, from any control that leaves the key unused.
+//  - A window shortcut wins over the focused control's own use of the key.
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QWindow>
+
+#include "app/gui/HelpWindow.h"
+#include "app/gui/MainForm.h"
+#include "app/gui/WindowLook.h"
+#include "view/PictureRenderer.h"
+#include "view/Projection.h"
+#include "view/qt/QImageSurface.h"
+#include "view/widgets/ListingModel.h"
+#include "view/widgets/SceneWidget.h"
+
+namespace velmora {
+
+int TMainForm::OuterWidth() const { return frameGeometry().width(); }
+
+int TMainForm::PanelTop() const { return Pan->geometry().top(); }
+
+SceneArea TMainForm::Area() const { return SceneArea{OuterWidth(), PanelTop()}; }
+
+void TMainForm::FormPaint() {
+  ApplyCentreRule(state_.view, OuterWidth(), PanelTop());
+  if (state_.PictureMode) {
+    DrawPictureNow();
+  } else {
+    state_.FileName = state_.StartFileText;
+    DrawSceneNow();
+    FillListing();
+  }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  guard_.Run([this] { FormResize(); });
+}
+
+void TMainForm::FormResize() {
+  ApplyCentreRule(state_.view, OuterWidth(), PanelTop());
+  LayOutPanLeft();
+  Redraw();
+}
+
+void TMainForm::LayOutPanLeft() {
+  const int left = Panel1->geometry().left();
+  FName->resize(left - 2, FName->height());
+  PageControl->resize(left - 5, PageControl->height());
+  Comment->resize(left - 2, PageControl->height() - 29);
+  DaonsTable->resize(left - 7, PageControl->height() - 29);
+  // Truncated toward zero, as the integer division of the original.
+  const int columnWidth = std::max((left - 35) / 6, 1);
+  DaonsTable->horizontalHeader()->setMinimumSectionSize(1);
+  DaonsTable->horizontalHeader()->setDefaultSectionSize(columnWidth);
+  DaonsTable->verticalHeader()->setFixedWidth(columnWidth);
+}
+
+void TMainForm::FitOuterSize() {
+  // Where a window manager draws a frame, the outer size is the one asked
+  // for; without a frame it is the client size.
+  const QSize frame = frameGeometry().size();
+  const QSize client = geometry().size();
+  if (frame == client || client != QSize(kStartWidth, kStartHeight)) return;
+  resize(kStartWidth - (frame.width() - client.width()),
+         kStartHeight - (frame.height() - client.height()));
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
+  if (old == nullptr || now == nullptr) return;
+  if (old->window() != this || now->window() != this) return;
+  if (old == EditDT) EditDTExit();
+  if ((old == Comment || Comment->isAncestorOf(old)) && now != Comment && !Comment->isAncestorOf(now))
+    CommentExit();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (Running()) {
+    // Exit during a run ends the run after the current step, then closes.
+    event->ignore();
+    closeRequested_ = true;
+    guard_.Run([this] { GoClick(); });
+    return;
+  }
+  event->accept();
+  help_->close();
+  if (onClosed_) onClosed_();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const int key = event->key();
+  if (plain && Go->isEnabled()) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((enter && !Running()) || (key == Qt::Key_Escape && Running())) {
+      event->accept();
+      Go->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Expose:
+      if (watched == windowHandle() && windowHandle()->isExposed()) {
+        if (firstExpose_) {
+          firstExpose_ = false;
+          FitOuterSize();
+        }
+        guard_.Run([this] { FormPaint(); });
+      }
+      break;
+    case QEvent::ShortcutOverride:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+          IsWindowShortcut(static_cast<QKeyEvent*>(event))) {
+        // Leave the key to the shortcut, not to the focused control.
+        event->ignore();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (watched == LTime) {
+        guard_.Run([this] { LTimeDblClick(); });
+        return true;
+      }
+      if (watched == DaonsTable->viewport() || watched == DaonsTable ||
+          watched == DaonsTable->horizontalHeader()->viewport() ||
+          watched == DaonsTable->verticalHeader()->viewport()) {
+        guard_.Run([this] { DaonsTableDblClick(); });
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::PrepareImage() {
+  const int w = std::max(OuterWidth(), 1);
+  const int h = std::max(PanelTop(), 1);
+  if (sceneImage_.width() != w || sceneImage_.height() != h) {
+    sceneImage_ = QImage(w, h, QImage::Format_RGB32);
+    sceneImage_.fill(Qt::black);
+  }
+}
+
+void TMainForm::DrawSceneNow() {
+  PrepareImage();
+  {
+    QImageSurface surface(sceneImage_);
+    DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
+  }
+  scene_->ImageChanged();
+}
+
+void TMainForm::DrawPictureNow() {
+  PrepareImage();
+  {
+    QImageSurface surface(sceneImage_);
+    DrawPicture(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, state_.FigureKind);
+  }
+  scene_->ImageChanged();
+}
+
+void TMainForm::Redraw() {
+  if (state_.PictureMode)
+    DrawPictureNow();
+  else
+    DrawSceneNow();
+}
+
+void TMainForm::FillListing() {
+  listing_->FillListing(state_.taons, state_.ListVelocities, state_.decimalSeparator);
+}
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+// The main menu, its shortcuts, and the hidden "Manager" menu whose
+// shortcuts pan the view.
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/gui/MainForm.h"
+
+namespace velmora {
+
+QAction* TMainForm::AddAction(QMenu* menu, const char* name, const char* caption,
+                              const QKeySequence& key, void (TMainForm::*handler)()) {
+  auto* action = new QAction(QString::fromLatin1(caption), this);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (handler != nullptr)
+    connect(action, &QAction::triggered, this,
+            guard_.Wrap([this, handler] { (this->*handler)(); }));
+  if (menu != nullptr) menu->addAction(action);
+  return action;
+}
+
+QAction* TMainForm::AddHiddenAction(const char* name, const char* caption, const QKeySequence& key,
+                                    void (TMainForm::*handler)()) {
+  // On the window itself, in no visible menu: only its shortcut reaches it.
+  QAction* action = AddAction(nullptr, name, caption, key, handler);
+  addAction(action);
+  return action;
+}
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+
+  File1 = bar->addMenu(QStringLiteral("File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  New1 = AddAction(File1, "New1", "New", QKeySequence(Qt::Key_F2), &TMainForm::New1Click);
+  Open1 = AddAction(File1, "Open1", "Open", QKeySequence(Qt::Key_F3), &TMainForm::Open1Click);
+  Save1 = AddAction(File1, "Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S),
+                    &TMainForm::Save1Click);
+  Saveas1 = AddAction(File1, "Saveas1", "Save As ...", QKeySequence(), &TMainForm::Saveas1Click);
+  File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+  Exit1 = AddAction(File1, "Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_X),
+                    &TMainForm::Exit1Click);
+
+  View1 = bar->addMenu(QStringLiteral("View"));
+  View1->setObjectName(QStringLiteral("View1"));
+  Images = View1->addMenu(QStringLiteral("Show Images"));
+  Images->setObjectName(QStringLiteral("Images"));
+  Daons1 = AddAction(Images, "Daons1", "Taons", QKeySequence(Qt::Key_F5), &TMainForm::Daons1Click);
+  Spiral1 = AddAction(Images, "Spiral1", "Spiral", QKeySequence(), &TMainForm::Spiral1Click);
+  ShowSpin =
+      AddAction(View1, "ShowSpin", "ShowSpin", QKeySequence(Qt::Key_F6), &TMainForm::ShowSpinClick);
+  ShowSpin->setCheckable(true);
+  ShowNumbersOfPoints = AddAction(View1, "ShowNumbersOfPoints", "Show Numbers of Points",
+                                  QKeySequence(Qt::Key_F7), &TMainForm::ShowNumbersOfPointsClick);
+  ShowNumbersOfPoints->setCheckable(true);
+  MoveToCenter = AddAction(View1, "MoveToCenter", "Move to center", QKeySequence(Qt::Key_F8),
+                           &TMainForm::MoveToCenterClick);
+
+  // "Manager": never visible.
+  Left1 = AddHiddenAction("Left1", "Left", QKeySequence(Qt::CTRL | Qt::Key_Left),
+                          &TMainForm::Left1Click);
+  Right1 = AddHiddenAction("Right1", "Right", QKeySequence(Qt::CTRL | Qt::Key_Right),
+                           &TMainForm::Right1Click);
+  Up1 = AddHiddenAction("Up1", "Up", QKeySequence(Qt::CTRL | Qt::Key_Up), &TMainForm::Up1Click);
+  Down1 = AddHiddenAction("Down1", "Down", QKeySequence(Qt::CTRL | Qt::Key_Down),
+                          &TMainForm::Down1Click);
+
+  Help0 = bar->addMenu(QStringLiteral("Help"));
+  Help0->setObjectName(QStringLiteral("Help0"));
+  // Velmora2010 has the item and its key, with no handler behind them.
+  Help1 = AddAction(Help0, "Help1", "English Help", QKeySequence(Qt::Key_F1),
+                    SettingsOf(state_.edition).hasEnglishHelp ? &TMainForm::Help1Click : nullptr);
+  RusHelp = AddAction(Help0, "RusHelp", "Russian Help", QKeySequence(Qt::CTRL | Qt::Key_F1),
+                      &TMainForm::RusHelpClick);
+  PolHelp = AddAction(Help0, "PolHelp", "Poland Help", QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                      &TMainForm::PolHelpClick);
+  About1 = AddAction(Help0, "About1", "About", QKeySequence(), &TMainForm::About1Click);
+}
+
+bool TMainForm::IsWindowShortcut(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (!action->isEnabled()) continue;
+    for (const QKeySequence& s : action->shortcuts())
+      if (s == pressed) return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,128 @@
+// The run: the Go/Stop button with its two lamps, the run loop with the
+// message pump between steps, the time label and the time-step field.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
+
+#include "app/gui/Lamp.h"
+#include "app/gui/MainForm.h"
+#include "simulation/NumberText.h"
+
+namespace velmora {
+
+namespace {
+
+const QColor kLampLime(0, 255, 0), kLampGreen(0, 128, 0), kLampRed(255, 0, 0), kLampMaroon(128, 0, 0);
+
+}  // namespace
+
+void TMainForm::SetIdleLook() {
+  Go->setText(QStringLiteral("Go"));
+  Go->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  Go->setDefault(true);
+  ShapeRed->SetFill(kLampMaroon);
+  ShapeLime->SetFill(kLampLime);
+}
+
+void TMainForm::SetRunningLook() {
+  Go->setText(QStringLiteral("Stop"));
+  Go->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  Go->setDefault(false);
+  ShapeRed->SetFill(kLampRed);
+  ShapeLime->SetFill(kLampGreen);
+}
+
+void TMainForm::SetImagesEnabled(bool enabled) {
+  // The submenu's commands and their shortcuts go with it.
+  Images->setEnabled(enabled);
+  Images->menuAction()->setEnabled(enabled);
+  Daons1->setEnabled(enabled);
+  Spiral1->setEnabled(enabled);
+}
+
+void TMainForm::GoClick() {
+  if (!state_.taons.Stopped) {
+    // The active run loop, whose message pump dispatched this click, ends
+    // when the pump returns.
+    SetIdleLook();
+    state_.taons.Stopped = true;
+    SetImagesEnabled(true);
+    return;
+  }
+  SetRunningLook();
+  state_.taons.Stopped = false;
+  SetImagesEnabled(false);
+  RunLoop(state_.taons.StepCount);
+  if (closeRequested_ && state_.taons.Stopped) {
+    // Exit was chosen during the run: close once back in the main loop.
+    closeRequested_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
+  }
+}
+
+void TMainForm::EndRunAfterFault() {
+  if (state_.taons.Stopped) return;
+  SetIdleLook();
+  state_.taons.Stopped = true;
+  SetImagesEnabled(true);
+}
+
+void TMainForm::RunLoop(std::int32_t firstStep) {
+  // The loop keeps its own counter: a StepCount set by a handler during the
+  // run (New, Open) is overwritten by the next step.
+  std::int32_t n = firstStep;
+  long steps = 0;
+  try {
+    for (;;) {
+      n = static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
+      engine_->Step(state_.taons, CurrentStepOptions());
+      state_.taons.StepCount = n;
+      if (state_.taons.ShowTime) LTime->setText(QString::number(n));
+      DrawSceneNow();
+      if (ShowList->isChecked()) FillListing();
+      if (stopAfter_ > 0 && ++steps >= stopAfter_) GoClick();
+      QCoreApplication::processEvents();
+      if (state_.taons.Stopped) return;
+    }
+  } catch (...) {
+    // A fault ends the run in the middle of a step: back to the idle look,
+    // then the guard shows the error.
+    EndRunAfterFault();
+    throw;
+  }
+}
+
+ForceSwitches TMainForm::CurrentSwitches() const {
+  ForceSwitches s;
+  s.CheckBox1 = CheckBox1->isChecked();
+  s.CheckBox2 = CheckBox2->isChecked();
+  s.CheckBox3 = CheckBox3->isChecked();
+  s.CheckBox4 = CheckBox4->isChecked();
+  s.Taoscope = Taoscope->isChecked();
+  return s;
+}
+
+StepOptions TMainForm::CurrentStepOptions() const {
+  StepOptions o;
+  o.edition = state_.edition;
+  o.Blockade = Blockade->isChecked();
+  o.Cool = Cool != nullptr && Cool->isChecked();
+  o.switches = CurrentSwitches();
+  return o;
+}
+
+void TMainForm::LTimeDblClick() { state_.taons.ShowTime = !state_.taons.ShowTime; }
+
+void TMainForm::EditDTExit() {
+  state_.taons.Dt = TextToFloat(EditDT->text().toStdString(), state_.decimalSeparator);
+}
+
+}  // namespace velmora

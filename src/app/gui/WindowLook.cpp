@@ -1,0 +1,56 @@
+#include "app/gui/WindowLook.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velmora {
+
+QColor GroupColour(int group) {
+  switch (group) {
+    case 1: return QColor(255, 255, 0);
+    case 2: return QColor(255, 0, 255);
+    default: return QColor(0, 255, 255);
+  }
+}
+
+QFont WindowFont() {
+  QFont font = QApplication::font();
+  font.setPixelSize(11);
+  return font;
+}
+
+QFont PadFont() {
+  QFont font = QApplication::font();
+  font.setPixelSize(15);
+  return font;
+}
+
+void Colourise(QLineEdit* edit, QColor background) {
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, background);
+  p.setColor(QPalette::Text, Qt::black);
+  edit->setPalette(p);
+}
+
+void StyleNameField(QLineEdit* edit) {
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, QColor(192, 192, 192));
+  p.setColor(QPalette::Text, QColor(0, 0, 255));
+  edit->setPalette(p);
+  QFont font = edit->font();
+  font.setBold(true);
+  edit->setFont(font);
+}
+
+void StyleScopeButton(QRadioButton* button) {
+  QPalette p = button->palette();
+  p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  button->setPalette(p);
+  QFont font = button->font();
+  font.setBold(true);
+  font.setPixelSize(16);
+  button->setFont(font);
+}
+
+}  // namespace velmora

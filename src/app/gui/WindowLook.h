@@ -1,0 +1,45 @@
+#pragma once
+// Sizes, colours, fonts and glyphs of the main window.
+
+#include <QColor>
+#include <QFont>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace velmora {
+
+// Outer size at start, the bottom panel's height, the right-hand panel's
+// width, the listing's row height.
+inline constexpr int kStartWidth = 703;
+inline constexpr int kStartHeight = 431;
+inline constexpr int kPanHeight = 192;
+inline constexpr int kPanel1Width = 270;
+inline constexpr int kListingRowHeight = 18;
+
+// The rotation pad's arrows (the original symbol font's arrows, by shape).
+inline constexpr const char* kGlyphBack = "\u2B08";      // zoom out
+inline constexpr const char* kGlyphForward = "\u2B0B";   // zoom in
+inline constexpr const char* kGlyphUp = "\u21E7";
+inline constexpr const char* kGlyphDown = "\u21E9";
+inline constexpr const char* kGlyphLeft = "\u21E6";
+inline constexpr const char* kGlyphRight = "\u21E8";
+inline constexpr const char* kGlyphUpLeft = "\u2B01";
+inline constexpr const char* kGlyphDownLeft = "\u2B03";
+
+// Yellow, fuchsia, aqua for groups 1, 2, 3.
+QColor GroupColour(int group);
+
+// The window's font: the default UI font at the original's 8 points.
+QFont WindowFont();
+// The rotation pad's font.
+QFont PadFont();
+
+// A field's background colour.
+void Colourise(QLineEdit* edit, QColor background);
+// FName: silver background, bold blue text.
+void StyleNameField(QLineEdit* edit);
+// Taoscope and Gravoscope: bold blue 16-pixel text.
+void StyleScopeButton(QRadioButton* button);
+
+}  // namespace velmora

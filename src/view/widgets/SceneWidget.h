@@ -1,0 +1,48 @@
+#pragma once
+// The black scene area of the main window. The renderers draw into an image
+// that this widget only copies to the screen: painting never draws the
+// scene itself, so a repaint neither turns the spinning picture nor waits
+// for the renderers. Mouse presses and releases are passed on with the
+// button and the position in scene pixels.
+
+#include <functional>
+
+#include <QImage>
+#include <QWidget>
+
+#include "view/widgets/RepaintThrottle.h"
+
+namespace velmora {
+
+class SceneWidget : public QWidget {
+ public:
+  using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
+
+  explicit SceneWidget(QWidget* parent = nullptr);
+
+  // The image to show; owned by the caller, which keeps it alive.
+  void SetImage(const QImage* image);
+  // The image has changed: repaint, at most once per screen frame.
+  void ImageChanged() { throttle_.Request(); }
+  // Repaints a held change now.
+  void FlushRepaint() { throttle_.Flush(); }
+
+  void OnMouseDown(MouseHandler handler) { mouseDown_ = std::move(handler); }
+  void OnMouseUp(MouseHandler handler) { mouseUp_ = std::move(handler); }
+
+  // Times the widget has painted itself (for measurements).
+  long PaintCount() const { return paints_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const QImage* image_ = nullptr;
+  RepaintThrottle throttle_;
+  MouseHandler mouseDown_, mouseUp_;
+  long paints_ = 0;
+};
+
+}  // namespace velmora
