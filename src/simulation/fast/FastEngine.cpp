@@ -46,23 +46,29 @@ bool ReadsOnlyFiniteValues(const TaonState& st, const StepPlan& plan) {
   return true;
 }
 
-class FastEngine : public StepEngine {
+class FastEngine : public FastStepEngine {
  public:
   explicit FastEngine(int threads) : pool_(threads) {}
 
   void Step(TaonState& st, const StepOptions& o) override {
     const StepPlan plan = PlanStep(st, o);
-    if (ReadsOnlyFiniteValues(st, plan)) {
-      work_ = st;
-      if (TryStep(work_, o, plan)) {
-        st = work_;
-        return;
-      }
+    if (!ReadsOnlyFiniteValues(st, plan)) {
+      ++counts_.referenceOnly;
+      ReferenceStep(st, o);
+      return;
     }
+    work_ = st;
+    if (TryStep(work_, o, plan)) {
+      ++counts_.fast;
+      st = work_;
+      return;
+    }
+    ++counts_.replayed;
     ReferenceStep(st, o);
   }
 
   const char* Name() const override { return "fast"; }
+  FastEngineCounts Counts() const override { return counts_; }
 
  private:
   // The passes of the step; false as soon as one raised a fault flag.
@@ -116,11 +122,12 @@ class FastEngine : public StepEngine {
   WorkerPool pool_;
   PairForces forces_;
   TaonState work_;
+  FastEngineCounts counts_;
 };
 
 }  // namespace
 
-std::unique_ptr<StepEngine> MakeFastEngine(int threads) {
+std::unique_ptr<FastStepEngine> MakeFastEngine(int threads) {
   if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
   return std::make_unique<FastEngine>(threads);
 }

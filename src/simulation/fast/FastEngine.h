@@ -8,13 +8,26 @@
 // the partial state of the reference. A state holding an infinity or a NaN
 // where the step reads it goes to ReferenceStep directly.
 
+#include <cstdint>
 #include <memory>
 
 #include "simulation/StepRules.h"
 
 namespace velmora {
 
+// How the steps of a fast engine were done.
+struct FastEngineCounts {
+  std::uint64_t fast = 0;           // unchecked, no fault flag raised
+  std::uint64_t replayed = 0;       // a fault flag was raised: redone by the reference
+  std::uint64_t referenceOnly = 0;  // the step reads an infinity or a NaN
+};
+
+class FastStepEngine : public StepEngine {
+ public:
+  virtual FastEngineCounts Counts() const = 0;
+};
+
 // threads: workers including the caller; 0 or less means every core.
-std::unique_ptr<StepEngine> MakeFastEngine(int threads);
+std::unique_ptr<FastStepEngine> MakeFastEngine(int threads);
 
 }  // namespace velmora

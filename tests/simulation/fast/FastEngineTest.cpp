@@ -23,11 +23,54 @@ using testing::ExpectSameAsReference;
 using testing::Scenario;
 
 // The engines under test live as long as the program, as in the programs.
-std::vector<StepEngine*> FastEngines() {
-  static const std::unique_ptr<StepEngine> one = MakeFastEngine(1);
-  static const std::unique_ptr<StepEngine> two = MakeFastEngine(2);
+std::vector<FastStepEngine*> Engines() {
+  static const std::unique_ptr<FastStepEngine> one = MakeFastEngine(1);
+  static const std::unique_ptr<FastStepEngine> two = MakeFastEngine(2);
   return {one.get(), two.get()};
 }
+
+std::vector<StepEngine*> FastEngines() {
+  std::vector<StepEngine*> engines;
+  for (FastStepEngine* e : Engines()) engines.push_back(e);
+  return engines;
+}
+
+// The way the fast engines did their steps, summed over both.
+FastEngineCounts Total() {
+  FastEngineCounts total;
+  for (FastStepEngine* e : Engines()) {
+    total.fast += e->Counts().fast;
+    total.replayed += e->Counts().replayed;
+    total.referenceOnly += e->Counts().referenceOnly;
+  }
+  return total;
+}
+
+enum class Path { Fast, Replayed, ReferenceOnly };
+
+// Counts the steps taken since construction on each path.
+class PathWatch {
+ public:
+  PathWatch() : start_(Total()) {}
+  std::uint64_t On(Path path) const {
+    const FastEngineCounts now = Total();
+    switch (path) {
+      case Path::Fast: return now.fast - start_.fast;
+      case Path::Replayed: return now.replayed - start_.replayed;
+      default: return now.referenceOnly - start_.referenceOnly;
+    }
+  }
+  // Every step since construction went the given way (and there was one).
+  void ExpectOnly(Path path, const std::string& label) const {
+    EXPECT_GT(On(path), 0u) << label;
+    for (Path other : {Path::Fast, Path::Replayed, Path::ReferenceOnly}) {
+      if (other != path) EXPECT_EQ(On(other), 0u) << label;
+    }
+  }
+
+ private:
+  FastEngineCounts start_;
+};
 
 void Place(TaonState& st, int i, Extended x, Extended y, Extended z) {
   st.Present[i] = 1;
@@ -49,6 +92,7 @@ Scenario Empty(Edition edition = Edition::Velmora2010B, bool blockade = false) {
 }
 
 TEST(FastEngine, LatticeFixtureInEveryMode) {
+  const PathWatch watch;
   for (Edition edition : {Edition::Velmora2010B, Edition::Velmora2010})
     for (bool blockade : {false, true})
       for (bool cool : {false, true}) {
@@ -58,16 +102,23 @@ TEST(FastEngine, LatticeFixtureInEveryMode) {
         sc.options.Cool = cool;
         ExpectSameAsReference(sc, FastEngines(), 2, "lattice");
       }
+  watch.ExpectOnly(Path::Fast, "lattice");
 }
 
-TEST(FastEngine, RandomConfigurations) {
-  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+// The configurations are meant to run: no fault, and the fast engines give
+// the reference's bits without falling back on it.
+void ExpectRandomRunsAgree(std::uint64_t firstSeed, std::uint64_t count, int steps) {
+  for (std::uint64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
     const Scenario sc = testing::RandomScenario(seed);
-    const testing::StepOutcome last =
-        ExpectSameAsReference(sc, FastEngines(), 3, "seed " + std::to_string(seed) + ": " + testing::Describe(sc));
-    EXPECT_EQ(last.fault, "") << seed;  // the configurations are meant to run
+    const std::string label = "seed " + std::to_string(seed) + ": " + testing::Describe(sc);
+    const PathWatch watch;
+    const testing::StepOutcome last = ExpectSameAsReference(sc, FastEngines(), steps, label);
+    EXPECT_EQ(last.fault, "") << label;
+    watch.ExpectOnly(Path::Fast, label);
   }
 }
+
+TEST(FastEngine, RandomConfigurations) { ExpectRandomRunsAgree(1, 150, 3); }
 
 // Two taons, one of group 2, at distances where the choices of the engine
 // change: the edges of the silent zones, of the safe distances and of the
@@ -95,8 +146,10 @@ TEST(FastEngine, EdgesOfTheLeftOutTerms) {
       Place(sc.state, 3, 0, 0, 0);
       Place(sc.state, 22, r, 0, 0);
       Place(sc.state, 45, 0, r, 0);
+      const PathWatch watch;
       ExpectSameAsReference(sc, FastEngines(), 1, "P " + std::to_string(static_cast<double>(e.P)) + ", r " +
                                                        std::to_string(static_cast<double>(r)));
+      watch.ExpectOnly(Path::Fast, "edge");
     }
   }
 }
@@ -105,6 +158,7 @@ struct FaultCase {
   const char* name;
   std::function<void(Scenario&)> build;
   const char* message;  // empty: the step completes
+  Path path;            // how the fast engines come to the reference's result
 };
 
 const FaultCase kFaultCases[] = {
@@ -114,7 +168,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 3, 0.5L, 0, 0);
        Place(sc.state, 25, 0.5L, 0, 0);
      },
-     kZeroDivideText},
+     kZeroDivideText, Path::Replayed},
     {"zero B2 with group 1 taons only and PES1-out",
      [](Scenario& sc) {
        sc.state.B2 = 0;
@@ -122,7 +176,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 1, 0, 0, 0);
        Place(sc.state, 2, 1, 0, 0);
      },
-     kZeroDivideText},
+     kZeroDivideText, Path::Replayed},
     {"negative B1 overflows exp((-B1) / r) after a taon was integrated",
      [](Scenario& sc) {
        sc.state.B1 = -2000;
@@ -130,7 +184,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 5, 0, 0, 0);
        Place(sc.state, 6, 0.1L, 0, 0);
      },
-     kOverflowText},
+     kOverflowText, Path::Replayed},
     {"overflow in the Z-blocked pass after the first commit",
      [](Scenario& sc) {
        sc.options.Blockade = true;
@@ -140,7 +194,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 13, 0, 0, 0);
        Place(sc.state, 14, 0.1L, 0, 0);
      },
-     kOverflowText},
+     kOverflowText, Path::Replayed},
     {"infinite A3 faults in the Z-blocked pass",
      [](Scenario& sc) {
        sc.options.Blockade = true;
@@ -148,7 +202,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 13, 0, 0, 0);
        Place(sc.state, 41, 3, 0, 0);
      },
-     kInvalidOperationText},
+     kInvalidOperationText, Path::ReferenceOnly},
     {"overflow in Y after X was integrated",
      [](Scenario& sc) {
        sc.state.A1 = 1e4932L;
@@ -157,7 +211,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 2, 0, 1, 0);
        sc.state.VeloX[1] = sc.state.NextVeloX[1] = 1;
      },
-     kOverflowText},
+     kOverflowText, Path::Replayed},
     {"negative C3 faults with PES2-out",
      [](Scenario& sc) {
        sc.state.C3 = -1;
@@ -165,14 +219,30 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 30, 0, 0, 0);
        Place(sc.state, 31, 1, 0, 0);
      },
-     kInvalidOperationText},
+     kInvalidOperationText, Path::Replayed},
     {"denormal D3 overflows 1.029 / D3",
      [](Scenario& sc) {
        sc.state.D3 = 1e-4940L;
        Place(sc.state, 30, 0, 0, 0);
        Place(sc.state, 50, 1, 1, 0);
      },
-     kOverflowText},
+     kOverflowText, Path::Replayed},
+    {"a parameter too small to leave out overflows s^20 with PES2-out",
+     [](Scenario& sc) {
+       sc.state.B3 = 1e-250L;
+       sc.options.switches.CheckBox3 = true;
+       Place(sc.state, 30, 0, 0, 0);
+       Place(sc.state, 31, 1, 0, 0);
+     },
+     kOverflowText, Path::Replayed},
+    {"taons too far apart to leave out overflow s^20 of switched-off groups",
+     [](Scenario& sc) {
+       sc.options.switches.CheckBox2 = true;
+       sc.options.switches.CheckBox3 = true;
+       Place(sc.state, 1, 0, 0, 0);
+       Place(sc.state, 2, 1e300L, 0, 0);
+     },
+     kOverflowText, Path::Replayed},
     {"coincident frozen taons are never paired",
      [](Scenario& sc) {
        sc.options.Blockade = true;
@@ -181,7 +251,7 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 20, 1, 1, 1);
        Place(sc.state, 4, 0, 0, 0);
      },
-     ""},
+     "", Path::Fast},
     {"coincident absent taons take no part",
      [](Scenario& sc) {
        Place(sc.state, 7, 1, 1, 1);
@@ -189,20 +259,20 @@ const FaultCase kFaultCases[] = {
        sc.state.Present[8] = 0;
        Place(sc.state, 9, 0, 0, 0);
      },
-     ""},
+     "", Path::Fast},
     {"zero B2 and a lone taon",
      [](Scenario& sc) {
        sc.state.B2 = 0;
        Place(sc.state, 33, 1, 2, 3);
        sc.state.VeloX[33] = sc.state.NextVeloX[33] = 1;
      },
-     ""},
+     "", Path::Fast},
     {"a NaN position spreads without a fault",
      [](Scenario& sc) {
        Place(sc.state, 1, 0, 0, 0);
        Place(sc.state, 22, std::numeric_limits<Extended>::quiet_NaN(), 0, 0);
      },
-     ""},
+     "", Path::ReferenceOnly},
 };
 
 TEST(FastEngine, FaultsGiveTheReferenceMessageAndState) {
@@ -213,8 +283,10 @@ TEST(FastEngine, FaultsGiveTheReferenceMessageAndState) {
       // The Z-blocked pass exists in edition Velmora2010B only.
       const bool zBlocked = std::string(c.name).find("Z-blocked") != std::string::npos;
       if (zBlocked && edition != Edition::Velmora2010B) continue;
+      const PathWatch watch;
       const testing::StepOutcome reference = ExpectSameAsReference(sc, FastEngines(), 2, c.name);
       EXPECT_EQ(reference.fault, c.message) << c.name;
+      watch.ExpectOnly(c.path, c.name);
     }
   }
 }
@@ -228,12 +300,7 @@ TEST(FastEngine, RunsOnAfterAFault) {
   ExpectSameAsReference(Scenario{MakeLatticeFixture(), {}}, FastEngines(), 2, "after a fault");
 }
 
-TEST(FastEngineSoak, ManyRandomConfigurations) {
-  for (std::uint64_t seed = 1000; seed < 4000; ++seed) {
-    const Scenario sc = testing::RandomScenario(seed);
-    ExpectSameAsReference(sc, FastEngines(), 6, "seed " + std::to_string(seed) + ": " + testing::Describe(sc));
-  }
-}
+TEST(FastEngineSoak, ManyRandomConfigurations) { ExpectRandomRunsAgree(1000, 3000, 6); }
 
 }  // namespace
 }  // namespace velmora
