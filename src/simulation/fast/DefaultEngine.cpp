@@ -1,9 +1,12 @@
 #include "simulation/fast/DefaultEngine.h"
 
+#include "simulation/fast/FastEngine.h"
+
 namespace velmora {
 
-std::unique_ptr<StepEngine> MakeDefaultEngine() { return MakeReferenceEngine(); }
+// The fast engine gives the reference's bits; it runs on every core.
+std::unique_ptr<StepEngine> MakeDefaultEngine() { return MakeFastEngine(0); }
 
-std::unique_ptr<StepEngine> MakeEngine(int /*threads*/) { return MakeReferenceEngine(); }
+std::unique_ptr<StepEngine> MakeEngine(int threads) { return MakeFastEngine(threads); }
 
 }  // namespace velmora
