@@ -64,7 +64,8 @@ class PathWatch {
   void ExpectOnly(Path path, const std::string& label) const {
     EXPECT_GT(On(path), 0u) << label;
     for (Path other : {Path::Fast, Path::Replayed, Path::ReferenceOnly}) {
-      if (other != path) EXPECT_EQ(On(other), 0u) << label;
+      if (other == path) continue;
+      EXPECT_EQ(On(other), 0u) << label;
     }
   }
 
