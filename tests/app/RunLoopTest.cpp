@@ -1,0 +1,264 @@
+// The run: Go and Stop with their looks and lamps, the steps of RunLoop with
+// the message pump between them, the time label, Show Listing, EditDT, the
+// run's switches, a fault during a run, and Exit during a run.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AppFixture.h"
+#include "TestMain.h"
+#include "app/gui/Lamp.h"
+#include "simulation/NumberText.h"
+#include "view/widgets/ListingModel.h"
+#include "view/widgets/SceneWidget.h"
+
+namespace velmora {
+
+using test::AppFixture;
+
+class RunLoopTest : public QObject {
+  Q_OBJECT
+
+  // Starts the window on a document of `state`.
+  static TMainForm& StartOn(AppFixture& f, const TaonState& state,
+                            Edition edition = Edition::Velmora2010B) {
+    f.WriteStartFile(f.WriteDocument(f.Path("run.velm"), state));
+    return f.Start(edition);
+  }
+
+  struct Look {
+    QString caption;
+    bool isDefault = false;
+    QColor lime, red;
+    bool images = false, taons = false, stopped = false;
+  };
+  static Look LookOf(AppFixture& f) {
+    Look l;
+    l.caption = f.Find<QPushButton>("Go")->text();
+    l.isDefault = f.Find<QPushButton>("Go")->isDefault();
+    l.lime = f.Find<Lamp>("ShapeLime")->Fill();
+    l.red = f.Find<Lamp>("ShapeRed")->Fill();
+    l.images = f.Find<QMenu>("Images")->isEnabled();
+    l.taons = f.Find<QAction>("Daons1")->isEnabled();
+    l.stopped = f.state().taons.Stopped;
+    return l;
+  }
+  static void VerifyIdle(const Look& l) {
+    QCOMPARE(l.caption, QStringLiteral("Go"));
+    QVERIFY(l.isDefault);
+    QCOMPARE(l.lime, QColor(0, 255, 0));
+    QCOMPARE(l.red, QColor(128, 0, 0));
+    QVERIFY(l.images && l.taons && l.stopped);
+  }
+
+ private slots:
+  void goRunsAndStopStopsWithTheLooksOfTheStateTable() {
+    AppFixture f;
+    StartOn(f, test::RestingTaons(8, 0.001L));
+    auto* go = f.Find<QPushButton>("Go");
+    VerifyIdle(LookOf(f));
+    Look during;
+    int dialogsDuringRun = -1;
+    QTimer::singleShot(0, [&] {
+      during = LookOf(f);
+      // The picture commands and their shortcut are shut out.
+      QTest::keyClick(&f.form(), Qt::Key_F5);
+      dialogsDuringRun = static_cast<int>(f.dialogs().shown().size());
+      go->click();
+    });
+    go->click();
+    QCOMPARE(during.caption, QStringLiteral("Stop"));
+    QVERIFY(!during.isDefault);
+    QCOMPARE(during.lime, QColor(0, 128, 0));
+    QCOMPARE(during.red, QColor(255, 0, 0));
+    QVERIFY(!during.images && !during.taons && !during.stopped);
+    QCOMPARE(dialogsDuringRun, 0);
+    VerifyIdle(LookOf(f));
+    // The first step was done at once; Stop ended the loop without another.
+    QCOMPARE(f.state().taons.StepCount, 1);
+  }
+
+  void stepsMoveTheTaonsAndRefreshListingAndScene() {
+    AppFixture f;
+    const TaonState start = test::RestingTaons(8, 0.001L);
+    TMainForm& form = StartOn(f, start);
+    const long paintsBefore = form.Scene()->PaintCount();
+    form.StopAfterSteps(5);
+    f.Find<QPushButton>("Go")->click();
+    const TaonState& now = f.state().taons;
+    QCOMPARE(now.StepCount, 5);
+    QVERIFY(!SameBits(now.CoordX[1], start.CoordX[1]));
+    QVERIFY(SameBits(now.DisplayX[1], now.CoordX[1]));
+    QCOMPARE(form.Listing()->CellText(1, 1), QString::fromStdString(FloatToText(now.CoordX[1], '.')));
+    QCOMPARE(form.Listing()->FillCount() >= 5, true);
+    QTRY_VERIFY(form.Scene()->PaintCount() > paintsBefore);
+    // The time label is off at start.
+    QCOMPARE(f.Find<QLabel>("LTime")->text(), QStringLiteral("0"));
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  void aNewRunContinuesTheCountAndTheTimeLabelFollowsOnRequest() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    auto* go = f.Find<QPushButton>("Go");
+    auto* time = f.Find<QLabel>("LTime");
+    form.StopAfterSteps(2);
+    go->click();
+    QTest::mouseDClick(time, Qt::LeftButton);
+    QVERIFY(f.state().taons.ShowTime);
+    go->click();
+    QCOMPARE(f.state().taons.StepCount, 4);
+    QCOMPARE(time->text(), QStringLiteral("4"));
+    // A second double click freezes the label while the count goes on.
+    QTest::mouseDClick(time, Qt::LeftButton);
+    go->click();
+    QCOMPARE(f.state().taons.StepCount, 6);
+    QCOMPARE(time->text(), QStringLiteral("4"));
+  }
+
+  void withoutShowListingARunLeavesTheListingAlone() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    f.Find<QCheckBox>("ShowList")->setChecked(false);
+    const QString before = form.Listing()->CellText(1, 1);
+    const long fills = form.Listing()->FillCount();
+    form.StopAfterSteps(3);
+    f.Find<QPushButton>("Go")->click();
+    QCOMPARE(form.Listing()->FillCount(), fills);
+    QCOMPARE(form.Listing()->CellText(1, 1), before);
+  }
+
+  void enterStartsAndEscapeStopsFromAField() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* field = f.Find<QLineEdit>("EditA1");
+    field->setFocus();
+    bool ranThenStopped = false;
+    QTimer::singleShot(0, [&] {
+      const bool running = !f.state().taons.Stopped;
+      QTest::keyClick(field, Qt::Key_Escape);
+      ranThenStopped = running && f.state().taons.Stopped;
+    });
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(ranThenStopped);
+    QVERIFY(f.state().taons.StepCount >= 1);
+    // While idle, Escape does nothing.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(f.state().taons.Stopped);
+  }
+
+  void aFaultEndsTheRunInTheIdleLookAndIsShown() {
+    AppFixture f;
+    TaonState clash = test::RestingTaons(4, 0.001L);
+    clash.CoordX[2] = clash.CoordX[1];
+    clash.CoordY[2] = clash.CoordY[1];
+    clash.CoordZ[2] = clash.CoordZ[1];
+    clash.SyncWorkingCopies(2);
+    StartOn(f, clash);
+    f.Find<QPushButton>("Go")->click();
+    QCOMPARE(f.Errors(), QStringList{"Floating point division by zero"});
+    VerifyIdle(LookOf(f));
+    QCOMPARE(f.state().taons.StepCount, 0);
+  }
+
+  void exitDuringARunEndsTheRunThenCloses() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    bool closed = false;
+    form.OnClosed([&] { closed = true; });
+    bool openDuringRun = false;
+    QTimer::singleShot(0, [&] {
+      f.Find<QAction>("Exit1")->trigger();
+      openDuringRun = form.isVisible() && !closed;
+    });
+    f.Find<QPushButton>("Go")->click();
+    QVERIFY(openDuringRun);
+    QCOMPARE(f.state().taons.StepCount, 1);
+    QVERIFY(f.state().taons.Stopped);
+    QTRY_VERIFY(closed);
+    QVERIFY(!form.isVisible());
+  }
+
+  void exitWhileIdleClosesAtOnce() {
+    AppFixture f;
+    TMainForm& form = f.Start();
+    bool closed = false;
+    form.OnClosed([&] { closed = true; });
+    QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
+    QVERIFY(closed);
+    QVERIFY(!form.isVisible());
+  }
+
+  void blockadeAndCoolReachTheStep_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("blockade");
+    QTest::addColumn<int>("taon");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("2010B blocked 17") << int(Edition::Velmora2010B) << true << 17 << false;
+    QTest::newRow("2010B blocked 58") << int(Edition::Velmora2010B) << true << 58 << false;
+    QTest::newRow("2010B free 17") << int(Edition::Velmora2010B) << false << 17 << true;
+    QTest::newRow("2010 blocked 40") << int(Edition::Velmora2010) << true << 40 << false;
+    QTest::newRow("2010 moves 58") << int(Edition::Velmora2010) << true << 58 << true;
+  }
+  void blockadeAndCoolReachTheStep() {
+    QFETCH(int, edition);
+    QFETCH(bool, blockade);
+    QFETCH(int, taon);
+    QFETCH(bool, moves);
+    AppFixture f;
+    const TaonState start = test::RestingTaons(60, 0.001L);
+    TMainForm& form = StartOn(f, start, static_cast<Edition>(edition));
+    f.Find<QCheckBox>("Blockade")->setChecked(blockade);
+    form.StopAfterSteps(1);
+    f.Find<QPushButton>("Go")->click();
+    QVERIFY(f.Errors().isEmpty());
+    QCOMPARE(!SameBits(f.state().taons.CoordX[taon], start.CoordX[taon]), moves);
+  }
+
+  void coolScalesTheVelocities() {
+    AppFixture f;
+    TaonState one;
+    one.TaonCount = 60;
+    one.Present[1] = 1;
+    one.VeloX[1] = 1;
+    one.SyncWorkingCopies(1);
+    TMainForm& form = StartOn(f, one);
+    f.Find<QCheckBox>("Cool")->setChecked(true);
+    form.StopAfterSteps(2);
+    f.Find<QPushButton>("Go")->click();
+    const Extended expected = 0.99L * 0.99L;
+    QVERIFY(SameBits(f.state().taons.VeloX[1], expected));
+  }
+
+  void editDtTakesItsNumberWhenLeftAndReportsABadOne() {
+    AppFixture f;
+    TMainForm& form = f.Start();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* dt = f.Find<QLineEdit>("EditDT");
+    auto* other = f.Find<QLineEdit>("EditA1");
+    dt->setFocus();
+    dt->clear();
+    QTest::keyClicks(dt, "0.25x");  // the letter is not inserted
+    QCOMPARE(dt->text(), QStringLiteral("0.25"));
+    other->setFocus();
+    QCOMPARE(f.state().taons.Dt, 0.25L);
+    dt->setFocus();
+    dt->setText(QStringLiteral("0,5"));
+    other->setFocus();
+    QCOMPARE(f.Errors(), QStringList{"'0,5' is not a valid floating point value"});
+    QCOMPARE(f.state().taons.Dt, 0.25L);
+  }
+};
+
+}  // namespace velmora
+
+VELMORA_QTEST_MAIN(velmora::RunLoopTest)
+#include "RunLoopTest.moc"
