@@ -30,11 +30,13 @@
 // So a term whose value is not used (its group is switched off, or its
 // source group acts on no moving taon of the pair) need not be computed.
 //
-// Lemma (silent term). If moreover s >= 1.6 or s <= 0.008 (s as computed),
+// Lemma (silent term). If moreover s >= 1.53 or s <= 0.008 (s as computed),
 // GroupTerm(P, r) is exactly +0 or -0:
 //   x is s/10 to within a few units of the last place, so x^-1 = 10/s;
-//   s >= 1.6: s^20 >= 12089, h <= -(10/s)(s^20 - 2.5), and with ln s >= 0.47
-//     h ln s <= -3.5e4, decreasing further as s grows;
+//   s >= 1.53: s^20 >= 4900, h <= -(10/s)(s^20 - 2.5), and with
+//     ln s >= 0.425, h ln s <= -1.37e4, decreasing further as s grows
+//     (the term becomes exactly 0 near s = 1.515; below that it is a
+//     denormal or normal number);
 //   s <= 0.008: s^20 < 1e-41, h = 25/s >= 3125, ln s <= -4.83, so
 //     h ln s <= -1.5e4, decreasing further as s falls;
 //   exp of an argument below -1.2e4 is 2^t with t < -1.7e4: F2XM1 gives a
@@ -57,7 +59,7 @@ inline constexpr Extended kTameHigh = 0x1p10L;
 inline constexpr Extended kSafeDistanceLow = 0x1p-12L;
 inline constexpr Extended kSafeDistanceHigh = 0x1p20L;
 inline constexpr Extended kSilentBelow = 0.008L;
-inline constexpr Extended kSilentAbove = 1.6L;
+inline constexpr Extended kSilentAbove = 1.53L;
 // Largest and smallest s of a tame parameter at a safe distance (with room).
 inline constexpr Extended kLargestS = 0x1p31L;
 inline constexpr Extended kSmallestS = 0x1p-23L;

@@ -14,6 +14,39 @@ inline void Keep(Extended x) { asm volatile("" : : "f"(x)); }
 
 }  // namespace
 
+// ln r and Power(r, -2) = exp(-2 ln r), computed at their first use. For a
+// safe r (see FastGroupTerm.h) neither can fault, so a pair that uses
+// neither (no group 1 source acts, every term silent) leaves them out; for
+// any other r every term is computed, and with it both.
+class RadialPowers {
+ public:
+  explicit RadialPowers(Extended r) : r_(r) {}
+  Extended LnR() {
+    Compute();
+    return lnR_;
+  }
+  Extended RPow2() {
+    Compute();
+    return rPow2_;
+  }
+
+ private:
+  void Compute() {
+    if (done_) return;
+    lnR_ = x87::Ln(r_);
+    rPow2_ = x87::Exp(Extended(-2) * lnR_);
+    done_ = true;
+  }
+  Extended r_;
+  Extended lnR_ = 0;
+  Extended rPow2_ = 0;
+  bool done_ = false;
+};
+
+namespace {
+
+}  // namespace
+
 PairForces::PairForces()
     : contributions_(static_cast<std::size_t>((kMaxTaons + 1) * (kMaxTaons + 1))) {}
 
@@ -72,7 +105,7 @@ void PairForces::ComputePairs() {
 
 // Every distinct group term of the pair whose value is used, or whose
 // operations may fault (see the lemmas in FastGroupTerm.h).
-void PairForces::ComputeTerms(Extended r, Extended rPow2, bool use2, bool use3, Extended value[6]) const {
+void PairForces::ComputeTerms(Extended r, RadialPowers& powers, bool use2, bool use3, Extended value[6]) const {
   const bool safe = IsSafeDistance(r);
   for (int i = 0; i < 6; ++i) {
     if (slot_[i] != i) continue;
@@ -80,9 +113,9 @@ void PairForces::ComputeTerms(Extended r, Extended rPow2, bool use2, bool use3, 
     const bool used = (use2 && usedByGroup2_[i]) || (use3 && usedByGroup3_[i]);
     const Extended s = ReducedDistance(k, r);
     if (k.tame && safe) {
-      value[i] = (!used || IsSilent(s)) ? Extended(0) : FastGroupTerm(k, r, s, rPow2);
+      value[i] = (!used || IsSilent(s)) ? Extended(0) : FastGroupTerm(k, r, s, powers.RPow2());
     } else {
-      value[i] = FastGroupTerm(k, r, s, rPow2);
+      value[i] = FastGroupTerm(k, r, s, powers.RPow2());
       if (!used) Keep(value[i]);
     }
   }
@@ -101,8 +134,7 @@ void PairForces::ComputePair(const Pair& p) const {
   const Extended d[3] = {st.CoordX[a] - st.CoordX[b], st.CoordY[a] - st.CoordY[b],
                          st.CoordZ[a] - st.CoordZ[b]};
   const Extended r = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
-  const Extended lnR = x87::Ln(r);
-  const Extended rPow2 = x87::Exp(Extended(-2) * lnR);  // Power(r, -2)
+  RadialPowers powers(r);
 
   // Does the source a act on b, and b on a?
   const Rule fromA = toB ? rule_[a] : Rule::None;
@@ -114,7 +146,7 @@ void PairForces::ComputePair(const Pair& p) const {
   };
 
   Extended value[6];
-  ComputeTerms(r, rPow2, uses(2), uses(3), value);
+  ComputeTerms(r, powers, uses(2), uses(3), value);
 
   // What a source of each group puts in front of w: the group 1 factors, or
   // the bracket of the three terms of groups 2 and 3.
@@ -123,10 +155,12 @@ void PairForces::ComputePair(const Pair& p) const {
   if (uses(3)) bracket[3] = ((Extended(0) + value[slot_[3]]) + value[slot_[4]]) + value[slot_[5]];
   Extended groupOneFactor = 0;  // exp((-B1) / r), or Power(r, B1 / r) in the v form
   Extended oneMinusLnR = 0;
+  Extended rPow2 = 0;
   if (uses(1)) {
+    rPow2 = powers.RPow2();
     if (sw_.CheckBox4) {
-      oneMinusLnR = Extended(1) - lnR;
-      groupOneFactor = x87::Exp((st.B1 / r) * lnR);
+      oneMinusLnR = Extended(1) - powers.LnR();
+      groupOneFactor = x87::Exp((st.B1 / r) * powers.LnR());
     } else {
       groupOneFactor = x87::Exp(negB1_ / r);
     }

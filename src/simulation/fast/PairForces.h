@@ -22,6 +22,8 @@
 
 namespace velmora {
 
+class RadialPowers;
+
 class PairForces {
  public:
   PairForces();
@@ -48,7 +50,7 @@ class PairForces {
   enum class Rule : std::uint8_t { None, Add, Subtract };
 
   void ComputePair(const Pair& p) const;
-  void ComputeTerms(Extended r, Extended rPow2, bool use2, bool use3, Extended value[6]) const;
+  void ComputeTerms(Extended r, RadialPowers& powers, bool use2, bool use3, Extended value[6]) const;
   Extended& Contribution(int k, int j, int axis) const {
     return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
   }

@@ -170,6 +170,14 @@ const FaultCase kFaultCases[] = {
        Place(sc.state, 25, 0.5L, 0, 0);
      },
      kZeroDivideText, Path::Replayed},
+    {"coincident taons of groups 2 and 3 with both groups out",
+     [](Scenario& sc) {
+       sc.options.switches.CheckBox2 = true;
+       sc.options.switches.CheckBox3 = true;
+       Place(sc.state, 25, 1, 1, 1);
+       Place(sc.state, 45, 1, 1, 1);
+     },
+     kZeroDivideText, Path::Replayed},
     {"zero B2 with group 1 taons only and PES1-out",
      [](Scenario& sc) {
        sc.state.B2 = 0;
