@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server (Xvfb) twice, with a start
+# file in a scratch folder, and checks screenshots of its scene:
+#   1. no start file: the spiral picture, white and red lines;
+#   2. a start file naming a document of sixty taons: yellow, fuchsia and
+#      aqua squares.
+# It also checks the window's caption.
+#
+#   EndToEnd.sh PROGRAM CAPTION DOCUMENT_WRITER
+# Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
+set -u
+program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}
+for tool in xvfb-run Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
+mkdir -p "$HOME"
+
+# Runs the program on its own X server, waits for its window and saves a
+# screenshot of the root window and the window's geometry.
+shoot() {
+  local name=$1
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+    "$1" >"$2/$3.log" 2>&1 & pid=$!
+    win=""
+    for _ in $(seq 1 100); do
+      win=$(xdotool search --onlyvisible --name "^$4\$" 2>/dev/null | head -n 1)
+      [[ -n $win ]] && break
+      sleep 0.1
+    done
+    if [[ -z $win ]]; then kill $pid; echo "no window captioned $4"; exit 1; fi
+    sleep 1.5
+    xdotool getwindowgeometry --shell "$win" >"$2/$3.geometry"
+    import -window root "$2/$3.png"
+    xdotool search --onlyvisible --name "^Form1\$" >/dev/null 2>&1 && echo "Form1 is visible" >"$2/$3.form1"
+    kill $pid; wait $pid 2>/dev/null
+    exit 0
+  ' shoot "$program" "$work" "$name" "$caption"
+}
+
+# Pixel count of one colour inside the scene area of a screenshot.
+count() {
+  local name=$1 colour=$2
+  # shellcheck disable=SC1090
+  source "$work/$name.geometry"
+  # The scene: below the menu bar and the Blockade box, above the panel.
+  local top=$((Y + 45)) height=$((HEIGHT - 192 - 45))
+  convert "$work/$name.png" -crop "${WIDTH}x${height}+${X}+${top}" +repage \
+      -fill black +opaque "$colour" -fill white -opaque "$colour" \
+      -format "%[fx:round(mean*w*h)]" info:
+}
+
+failed=0
+expect() {  # expect NAME COLOUR MINIMUM WHAT
+  local n; n=$(count "$1" "$2")
+  if (( n >= $3 )); then echo "ok: $4 ($n pixels)"; else echo "FAIL: $4 ($n pixels, want $3)"; failed=1; fi
+}
+
+shoot spiral || exit 1
+expect spiral "#FF0000" 200 "red lines of the spiral"
+expect spiral "#FFFFFF" 40 "white lines of the spiral"
+[[ -s "$work/Start.ruda" ]] && { echo "FAIL: the start file should be created empty"; failed=1; }
+[[ -e "$work/Start.ruda" ]] || { echo "FAIL: no start file created"; failed=1; }
+
+"$writer" "$work/cloud.velm" || exit 1
+printf '%s' "$work/cloud.velm" >"$work/Start.ruda"
+shoot cloud || exit 1
+expect cloud "#FFFF00" 60 "yellow taons 1-20"
+expect cloud "#FF00FF" 60 "fuchsia taons 21-40"
+expect cloud "#00FFFF" 60 "aqua taons 41-60"
+if (( $(count cloud "#FF0000") > 0 )); then echo "FAIL: red in the taon scene"; failed=1; fi
+[[ -e "$work/cloud.form1" || -e "$work/spiral.form1" ]] && { echo "FAIL: Form1 was shown"; failed=1; }
+
+exit $failed
