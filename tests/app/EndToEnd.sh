@@ -20,10 +20,21 @@ export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/
 mkdir -p "$HOME"
 
 # Runs the program on its own X server, waits for its window and saves a
-# screenshot of the root window and the window's geometry.
+# screenshot of the root window and the window's geometry. Servers started
+# at the same moment by parallel tests may pick the same display number; a
+# random first number and a second try keep them apart.
 shoot() {
+  local name=$1 attempt
+  for attempt in 1 2 3; do
+    shoot_once "$name" && return 0
+    echo "attempt $attempt failed; program output:"; cat "$work/$name.log" 2>/dev/null
+    sleep $((RANDOM % 3 + 1))
+  done
+  return 1
+}
+shoot_once() {
   local name=$1
-  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
     "$1" >"$2/$3.log" 2>&1 & pid=$!
     win=""
     for _ in $(seq 1 100); do
