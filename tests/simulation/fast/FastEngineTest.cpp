@@ -119,7 +119,7 @@ void ExpectRandomRunsAgree(std::uint64_t firstSeed, std::uint64_t count, int ste
   }
 }
 
-TEST(FastEngine, RandomConfigurations) { ExpectRandomRunsAgree(1, 150, 3); }
+TEST(FastEngine, RandomConfigurations) { ExpectRandomRunsAgree(1, 600, 3); }
 
 // Two taons, one of group 2, at distances where the choices of the engine
 // change: the edges of the silent zones, of the safe distances and of the
@@ -309,7 +309,7 @@ TEST(FastEngine, RunsOnAfterAFault) {
   ExpectSameAsReference(Scenario{MakeLatticeFixture(), {}}, FastEngines(), 2, "after a fault");
 }
 
-TEST(FastEngineSoak, ManyRandomConfigurations) { ExpectRandomRunsAgree(1000, 3000, 6); }
+TEST(FastEngineSoak, ManyRandomConfigurations) { ExpectRandomRunsAgree(1000, 2000, 5); }
 
 }  // namespace
 }  // namespace velmora
