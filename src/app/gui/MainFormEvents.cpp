@@ -28,8 +28,8 @@
 #include "app/gui/WindowLook.h"
 #include "view/PictureRenderer.h"
 #include "view/Projection.h"
-#include "view/qt/QImageSurface.h"
 #include "view/widgets/ListingModel.h"
+#include "view/widgets/SceneImageSurface.h"
 #include "view/widgets/SceneWidget.h"
 
 namespace velmora {
@@ -170,7 +170,7 @@ void TMainForm::PrepareImage() {
 void TMainForm::DrawSceneNow() {
   PrepareImage();
   {
-    QImageSurface surface(sceneImage_);
+    SceneImageSurface surface(sceneImage_);
     DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
   }
   scene_->ImageChanged();
@@ -179,7 +179,7 @@ void TMainForm::DrawSceneNow() {
 void TMainForm::DrawPictureNow() {
   PrepareImage();
   {
-    QImageSurface surface(sceneImage_);
+    SceneImageSurface surface(sceneImage_);
     DrawPicture(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, state_.FigureKind);
   }
   scene_->ImageChanged();

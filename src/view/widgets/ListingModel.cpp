@@ -17,10 +17,11 @@ ListingModel::ListingModel(QObject* parent)
 
 void ListingModel::FillListing(const TaonState& taons, bool listVelocities, char decimalSeparator) {
   ++fills_;
+  const int n = taons.TaonCount < kMaxTaons ? taons.TaonCount : kMaxTaons;
+  headersChanged_ = headersChanged_ || !filled_ || velocities_ != listVelocities || n > filledRows_;
   filled_ = true;
   velocities_ = listVelocities;
   separator_ = decimalSeparator;
-  const int n = taons.TaonCount < kMaxTaons ? taons.TaonCount : kMaxTaons;
   if (n > filledRows_) filledRows_ = n;
   const TaonArray<Extended>& ax = listVelocities ? taons.VeloX : taons.CoordX;
   const TaonArray<Extended>& ay = listVelocities ? taons.VeloY : taons.CoordY;
@@ -72,8 +73,12 @@ QVariant ListingModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 void ListingModel::AnnounceChange() {
-  emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
-  emit headerDataChanged(Qt::Vertical, 0, kMaxTaons - 1);
+  // Headers change rarely; telling the headers costs them a new layout.
+  if (headersChanged_) {
+    headersChanged_ = false;
+    emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
+    emit headerDataChanged(Qt::Vertical, 0, kMaxTaons - 1);
+  }
   emit dataChanged(index(0, 0), index(kMaxTaons - 1, kColumns - 1), {Qt::DisplayRole});
 }
 

@@ -54,6 +54,7 @@ class ListingModel : public QAbstractTableModel {
   int filledRows_ = 0;        // rows whose number cell has been written
   bool filled_ = false;       // the header row has been written
   bool velocities_ = false;
+  bool headersChanged_ = false;  // not yet announced
   char separator_ = '.';
 
   // Texts made from values_, kept until the next fill.
