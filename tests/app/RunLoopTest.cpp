@@ -237,6 +237,22 @@ class RunLoopTest : public QObject {
     QVERIFY(SameBits(f.state().taons.VeloX[1], expected));
   }
 
+  void aDtTypedBeforePressingGoIsTakenFirst() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* dt = f.Find<QLineEdit>("EditDT");
+    dt->setFocus();
+    dt->setText(QStringLiteral("0.5"));
+    Extended dtOfStep = -1;
+    QTimer::singleShot(0, [&] { dtOfStep = f.state().taons.Dt; });
+    form.StopAfterSteps(1);
+    QTest::mouseClick(f.Find<QPushButton>("Go"), Qt::LeftButton);
+    QCOMPARE(dtOfStep, 0.5L);
+    QCOMPARE(f.state().taons.StepCount, 1);
+  }
+
   void editDtTakesItsNumberWhenLeftAndReportsABadOne() {
     AppFixture f;
     TMainForm& form = f.Start();

@@ -1,6 +1,7 @@
 // The main window's controls, their places and looks, and its creation
 // (FormCreate).
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -271,7 +272,8 @@ void TMainForm::BuildRunControls() {
   Go = new QPushButton(QStringLiteral("Go"), Panel1);
   Go->setObjectName(QStringLiteral("Go"));
   Go->setGeometry(186, 2, 80, 26);
-  Go->setFocusPolicy(Qt::TabFocus);
+  // A click takes the focus, so a field left for Go takes its exit first.
+  Go->setFocusPolicy(Qt::StrongFocus);
   Go->setEnabled(false);
 
   ShapeLime = new Lamp(QColor(0, 255, 0), Panel1);
@@ -364,6 +366,7 @@ void TMainForm::ConnectControls() {
   DaonsTable->horizontalHeader()->viewport()->installEventFilter(this);
   DaonsTable->verticalHeader()->viewport()->installEventFilter(this);
   DaonsTable->installEventFilter(this);
+  for (QAbstractButton* corner : DaonsTable->findChildren<QAbstractButton*>()) corner->installEventFilter(this);
   // Window shortcuts win over a focused control's own use of the key.
   qApp->installEventFilter(this);
 }

@@ -64,10 +64,12 @@ void TMainForm::FormResize() {
 
 void TMainForm::LayOutPanLeft() {
   const int left = Panel1->geometry().left();
-  FName->resize(left - 2, FName->height());
-  PageControl->resize(left - 5, PageControl->height());
-  Comment->resize(left - 2, PageControl->height() - 29);
-  DaonsTable->resize(left - 7, PageControl->height() - 29);
+  // A window narrower than the right-hand panel leaves no room: width 0.
+  auto room = [](int width) { return std::max(width, 0); };
+  FName->resize(room(left - 2), FName->height());
+  PageControl->resize(room(left - 5), PageControl->height());
+  Comment->resize(room(left - 2), PageControl->height() - 29);
+  DaonsTable->resize(room(left - 7), PageControl->height() - 29);
   // Truncated toward zero, as the integer division of the original.
   const int columnWidth = std::max((left - 35) / 6, 1);
   DaonsTable->horizontalHeader()->setMinimumSectionSize(1);
@@ -146,6 +148,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (watched == DaonsTable->viewport() || watched == DaonsTable ||
+          (watched->parent() == DaonsTable && watched->inherits("QAbstractButton")) ||
           watched == DaonsTable->horizontalHeader()->viewport() ||
           watched == DaonsTable->verticalHeader()->viewport()) {
         guard_.Run([this] { DaonsTableDblClick(); });
