@@ -1,0 +1,206 @@
+// The controls of TEditDlg and where they stand. The client area is fixed at
+// 763 x 449: Image1 at the left edge, the parameter and taon fields in the
+// middle, the grid at the top right and the four calculators below it.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/gui/AppState.h"
+#include "app/gui/NumericKeyFilter.h"
+#include "editor/DaonsGrid.h"
+#include "editor/ForceChart.h"
+#include "editor/TEditDlg.h"
+
+namespace velmora {
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kFuchsia(255, 0, 255);
+const QColor kAqua(0, 255, 255);
+const QColor kBlue(0, 0, 255);
+
+constexpr int kMiddle = 224;  // left edge of the middle column
+constexpr int kRight = 432;   // left edge of the grid and the calculators
+constexpr int kFieldHeight = 22;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  return label;
+}
+
+void MakeBold(QWidget* w, const QColor& colour = QColor()) {
+  QFont font = w->font();
+  font.setBold(true);
+  w->setFont(font);
+  if (colour.isValid()) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    w->setPalette(palette);
+  }
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                    const QColor& background = QColor()) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(geometry);
+  if (background.isValid()) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+  }
+  return edit;
+}
+
+// A labelled field: the label left of the field.
+QLineEdit* MakeLabelledEdit(QWidget* parent, const char* name, const QString& label,
+                            const QString& text, int x, int y, int labelWidth, int fieldWidth,
+                            const QColor& background = QColor()) {
+  MakeLabel(parent, label, QRect(x, y, labelWidth, kFieldHeight));
+  return MakeEdit(parent, name, text, QRect(x + labelWidth, y, fieldWidth, kFieldHeight),
+                  background);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        QStyle::StandardPixmap glyph = QStyle::SP_CustomBase) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  if (glyph != QStyle::SP_CustomBase) button->setIcon(parent->style()->standardIcon(glyph));
+  return button;
+}
+
+}  // namespace
+
+void TEditDlg::BuildControls() {
+  setWindowTitle(" Editing of gravon's or taon's values");
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  Image1 = new ForceChart(state_.decimalSeparator, this);
+  Image1->setObjectName("Image1");
+  Image1->move(0, 0);
+
+  BuildParameterFields();
+  BuildTaonFields();
+  DaonsTable = new DaonsGrid(this);
+  DaonsTable->setObjectName("DaonsTable");
+  DaonsTable->setGeometry(kRight, 6, 326, 196);
+  BuildCalculators();
+  BuildButtons();
+}
+
+void TEditDlg::BuildParameterFields() {
+  const int x2 = kMiddle + 104;  // second field of a row
+  EditDT = MakeLabelledEdit(this, "EditDT", "dt=", "0,01", kMiddle, 6, 24, 80);
+
+  struct Group {
+    const char* caption;
+    const char* rangeName;
+    const char* range;
+    QColor colour;
+    int top;
+  };
+  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", kYellow, 34},
+                          {"for PES1", "Edit2", "21 -:- 40", kFuchsia, 84},
+                          {"for PES2", "Edit3", "41 -:- 60", kAqua, 156}};
+  QLineEdit** ranges[] = {&Edit1, &Edit2, &Edit3};
+  for (int g = 0; g < 3; ++g) {
+    MakeLabel(this, groups[g].caption, QRect(kMiddle, groups[g].top, 100, 18));
+    *ranges[g] = MakeEdit(this, groups[g].rangeName, groups[g].range,
+                          QRect(x2 + 20, groups[g].top - 1, 80, 20), groups[g].colour);
+  }
+
+  auto field = [&](const char* name, const char* label, const char* text, int x, int y,
+                   const QColor& colour) {
+    return MakeLabelledEdit(this, name, label, text, x, y, 22, 78, colour);
+  };
+  EditA1 = field("EditA1", "A1", "0", kMiddle, 54, kYellow);
+  EditB1 = field("EditB1", "B1", "0", x2, 54, kYellow);
+  EditA2 = field("EditA2", "A2", "0", kMiddle, 104, kFuchsia);
+  EditB2 = field("EditB2", "B2", "0", x2, 104, kFuchsia);
+  EditC2 = field("EditC2", "C2", "0", kMiddle, 128, kFuchsia);
+  EditD2 = field("EditD2", "D2", "1.2", x2, 128, kFuchsia);
+  EditA3 = field("EditA3", "A3", "0", kMiddle, 176, kAqua);
+  EditB3 = field("EditB3", "B3", "0", x2, 176, kAqua);
+  EditC3 = field("EditC3", "C3", "0", kMiddle, 200, kAqua);
+  EditD3 = field("EditD3", "D3", "1.2", x2, 200, kAqua);
+}
+
+void TEditDlg::BuildTaonFields() {
+  MakeLabel(this, "Gravon or Taon", QRect(kMiddle, 232, 100, 18));
+  NumberOfTaon = MakeLabel(this, "1", QRect(kMiddle + 104, 232, 60, 18));
+  NumberOfTaon->setObjectName("NumberOfTaon");
+  MakeBold(NumberOfTaon);
+
+  MakeLabel(this, "Coordinats", QRect(kMiddle, 254, 96, 18));
+  MakeLabel(this, "VeloCity", QRect(kMiddle + 102, 254, 100, 18));
+  const int vx = kMiddle + 102;
+  EditX = MakeLabelledEdit(this, "EditX", "X=", "0", kMiddle, 274, 22, 74);
+  EditV = MakeLabelledEdit(this, "EditV", "u(x)=", "0", vx, 274, 34, 68);
+  EditY = MakeLabelledEdit(this, "EditY", "Y=", "0", kMiddle, 298, 22, 74);
+  EditU = MakeLabelledEdit(this, "EditU", "u(y)=", "0", vx, 298, 34, 68);
+  EditZ = MakeLabelledEdit(this, "EditZ", "Z=", "0", kMiddle, 322, 22, 74);
+  EditW = MakeLabelledEdit(this, "EditW", "u(z)=", "0", vx, 322, 34, 68);
+
+  DaoTrue = new QCheckBox("There is Gravon or Taon", this);
+  DaoTrue->setObjectName("DaoTrue");
+  DaoTrue->setGeometry(kMiddle, 350, 204, 20);
+
+  // Only these fields take the numeric key filter; the group 2 and 3
+  // parameters and every other field accept any text.
+  for (QLineEdit* f : {EditDT, EditA1, EditB1, EditX, EditY, EditZ, EditV, EditU, EditW})
+    NumericKeyFilter::Attach(f);
+}
+
+void TEditDlg::BuildButtons() {
+  Submit = MakeButton(this, "Submit", "&Yes", QRect(kMiddle, 376, 98, 26),
+                      QStyle::SP_DialogApplyButton);
+  Saveas = MakeButton(this, "Saveas", "Save As", QRect(kMiddle + 104, 376, 98, 26));
+  OKBtn = MakeButton(this, "OKBtn", "OK", QRect(560, 414, 96, 28), QStyle::SP_DialogOkButton);
+  CancelBtn = MakeButton(this, "CancelBtn", "Cancel", QRect(662, 414, 96, 28),
+                         QStyle::SP_DialogCancelButton);
+  // Enter stores the taon: the frequent, harmless action. OK opens a save
+  // dialog and closes, so it takes a click (or the focus) instead.
+  Submit->setDefault(true);
+
+  auto* fileLabel = MakeLabel(this, "FileName", QRect(4, 392, 120, 18));
+  MakeBold(fileLabel, kBlue);
+  EditFileName = MakeEdit(this, "EditFileName", "EditFileName", QRect(4, 412, 424, kFieldHeight));
+}
+
+void TEditDlg::BuildCalculators() {
+  auto* serial = MakeLabel(
+      this, "S e r i a l   n u m b e r   o f   g r a v o n s   o r   t a o n s",
+      QRect(kRight, 205, 326, 18));
+  MakeBold(serial);
+  const QPoint origins[] = {{kRight, 224}, {kRight, 324}, {kRight + 165, 224}, {kRight + 165, 324}};
+  for (int k = 1; k <= 4; ++k) {
+    const int x = origins[k - 1].x();
+    const int y = origins[k - 1].y();
+    const QString n = QString::number(k);
+    DistanceCalculator& c = calculators_[k - 1];
+    MakeLabel(this, "Calculation of distance " + n, QRect(x, y, 161, 16));
+    MakeLabel(this, "Result " + n, QRect(x + 56, y + 16, 105, 16));
+    c.Part1 = MakeEdit(this, qPrintable("EditCal" + n + "Part1"), "0", QRect(x, y + 32, 25, kFieldHeight));
+    c.Part2 = MakeEdit(this, qPrintable("EditCal" + n + "Part2"), "0",
+                       QRect(x + 28, y + 32, 25, kFieldHeight));
+    c.Result = MakeEdit(this, qPrintable("EditResult" + n), "0", QRect(x + 56, y + 32, 105, kFieldHeight));
+    c.Calculate = MakeButton(this, qPrintable("Calculate" + n), "Calculate " + n,
+                             QRect(x, y + 58, 78, 24));
+    c.Reset = MakeButton(this, qPrintable("Reset" + n), "Reset " + n, QRect(x + 83, y + 58, 78, 24));
+  }
+  for (int column = 0; column < 2; ++column) {
+    auto* stars = MakeLabel(this, QString(24, '*'), QRect(kRight + 165 * column, 306, 161, 16));
+    MakeBold(stars, kBlue);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,201 @@
+#include "editor/ForceChart.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "figures/FigureBuilder.h"
+#include "simulation/NumberText.h"
+
+namespace velmora {
+
+namespace {
+
+const QColor kBackground(0, 0, 0);
+const QColor kAxis(128, 128, 128);
+const QColor kText(255, 255, 255);
+// The colours of the groups' parameter fields.
+const QColor kYellow(255, 255, 0);
+const QColor kFuchsia(255, 0, 255);
+const QColor kAqua(0, 255, 255);
+
+struct Series {
+  const ForceCurve* curve;
+  QColor colour;
+  Qt::PenStyle style;
+};
+
+struct LegendLine {
+  QString text;
+  QColor colour;
+};
+
+// Value range of all series, always including 0, never empty.
+std::pair<double, double> ValueRange(const std::vector<Series>& series) {
+  double lo = 0, hi = 0;
+  for (const Series& s : series)
+    for (double v : s.curve->values) {
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+  if (hi == lo) return {-1, 1};
+  const double pad = (hi - lo) * 0.06;
+  return {lo - pad, hi + pad};
+}
+
+class Panel {
+ public:
+  Panel(QPainter& painter, QRect area, std::function<QString(double)> number)
+      : p_(painter), area_(area), number_(std::move(number)) {}
+
+  void Draw(const QString& title, const std::vector<LegendLine>& legend,
+            const std::vector<Series>& series) {
+    p_.fillRect(area_, kBackground);
+    const QFontMetrics fm = p_.fontMetrics();
+    int y = area_.top() + 2;
+    QFont bold = p_.font();
+    bold.setBold(true);
+    p_.save();
+    p_.setFont(bold);
+    p_.setPen(kText);
+    p_.drawText(QRect(area_.left() + 4, y, area_.width() - 8, fm.height()), Qt::AlignLeft, title);
+    p_.restore();
+    y += fm.height();
+    for (const LegendLine& line : legend) {
+      p_.setPen(line.colour);
+      p_.drawText(QRect(area_.left() + 4, y, area_.width() - 8, fm.height()), Qt::AlignLeft,
+                  fm.elidedText(line.text, Qt::ElideRight, area_.width() - 8));
+      y += fm.height();
+    }
+    const QRect plot(area_.left() + 6, y + 4, area_.width() - 12,
+                     area_.bottom() - fm.height() - 4 - (y + 4));
+    DrawPlot(plot, series, fm);
+  }
+
+ private:
+  void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
+    if (series.empty() || series.front().curve->values.empty()) return;
+    const auto [lo, hi] = ValueRange(series);
+    const double rMax = series.front().curve->rMax;
+    auto toY = [&](double v) { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); };
+    auto toX = [&](double r) { return plot.left() + r / rMax * plot.width(); };
+
+    // Axes: value 0 across, r = 0 up; the ends labelled.
+    p_.setPen(kAxis);
+    p_.drawLine(QPointF(plot.left(), toY(0)), QPointF(plot.right(), toY(0)));
+    p_.drawLine(plot.bottomLeft(), plot.topLeft());
+    p_.setPen(kText);
+    p_.drawText(QPointF(plot.left() + 3, plot.top() + fm.ascent()), number_(hi));
+    p_.drawText(QPointF(plot.left() + 3, plot.bottom()), number_(lo));
+    const int labelTop = plot.bottom() + 3;
+    p_.drawText(QRect(plot.left() - 4, labelTop, 40, fm.height()), Qt::AlignLeft, "0");
+    p_.drawText(QRect(plot.left(), labelTop, plot.width(), fm.height()), Qt::AlignHCenter, "r");
+    p_.drawText(QRect(plot.right() - 80, labelTop, 84, fm.height()), Qt::AlignRight,
+                number_(rMax));
+
+    p_.save();
+    p_.setClipRect(plot);
+    p_.setRenderHint(QPainter::Antialiasing);
+    for (const Series& s : series) {
+      QPainterPath path;
+      const auto& values = s.curve->values;
+      const double n = static_cast<double>(values.size());
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const QPointF point(toX(rMax * static_cast<double>(k + 1) / n), toY(values[k]));
+        if (k == 0)
+          path.moveTo(point);
+        else
+          path.lineTo(point);
+      }
+      p_.setPen(QPen(s.colour, 1.5, s.style));
+      p_.drawPath(path);
+    }
+    p_.restore();
+  }
+
+  QPainter& p_;
+  QRect area_;
+  std::function<QString(double)> number_;
+};
+
+// The parameters of the easy square, from the figure builder itself.
+TaonState EasySquare() {
+  TaonState square;
+  square.TaonCount = kMaxTaons;
+  BuildFigure(square, false, kSpiralFigure);
+  return square;
+}
+
+}  // namespace
+
+ForceChart::ForceChart(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), separator_(decimalSeparator) {
+  setFixedSize(kWidth, kHeight);
+  const TaonState s = EasySquare();
+  ShowGroupOne(s.A1, s.B1);
+  ShowGroupTerms({s.A2, s.B2, s.C2, s.D2}, {s.A3, s.B3, s.C3, s.D3});
+}
+
+bool ForceChart::ShowGroupOne(Extended A1, Extended B1) {
+  auto curve = GroupOneCurve(A1, B1);
+  if (!curve) return false;
+  groupOne_ = std::move(*curve);
+  a1_ = A1;
+  b1_ = B1;
+  Redraw();
+  return true;
+}
+
+bool ForceChart::ShowGroupTerms(const GroupTermParameters& group2,
+                                const GroupTermParameters& group3) {
+  auto curves = GroupTermCurvesOf(group2, group3);
+  if (!curves) return false;
+  groupTerms_ = std::move(*curves);
+  group2_ = group2;
+  group3_ = group3;
+  Redraw();
+  return true;
+}
+
+QString ForceChart::Number(Extended value) const {
+  return QString::fromStdString(FloatToText(value, separator_));
+}
+
+void ForceChart::Redraw() {
+  image_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  image_.fill(QColor(64, 64, 64));
+  QPainter p(&image_);
+  QFont font = p.font();
+  font.setPointSizeF(7.5);
+  p.setFont(font);
+  const QChar sep = QChar::fromLatin1(separator_);
+  auto shortNumber = [sep](double v) { return QString::number(v, 'g', 3).replace('.', sep); };
+
+  const int half = kHeight / 2;
+  Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
+  top.Draw("Group 1 term: A1 B1 e^(-B1/r) / r\u00B2",
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), kYellow}},
+           {{&groupOne_, kYellow, Qt::SolidLine}});
+
+  auto params = [this](const char* g, const GroupTermParameters& q) {
+    return QString("%1: A %2, B %3, C %4, D %5")
+        .arg(g, Number(q.A), Number(q.B), Number(q.C), Number(q.D));
+  };
+  Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
+  bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
+              {{params("2", group2_), kFuchsia}, {params("3", group3_), kAqua}},
+              {{&groupTerms_.group2, kFuchsia, Qt::SolidLine},
+               {&groupTerms_.group3, kAqua, Qt::DashLine}});
+  update();
+}
+
+void ForceChart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image_);
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+#pragma once
+// Image1 of the editor: two charts of the pair force law against distance,
+// the group 1 term above and the group 2 and 3 terms below. They start with
+// the easy square's parameters and follow the parameters they are given;
+// parameters that would fault leave the last good curves in place, with no
+// error shown.
+
+#include <QImage>
+#include <QWidget>
+
+#include "editor/ForceCurves.h"
+
+namespace velmora {
+
+class ForceChart : public QWidget {
+ public:
+  static constexpr int kWidth = 217;
+  static constexpr int kHeight = 385;
+
+  explicit ForceChart(char decimalSeparator, QWidget* parent = nullptr);
+
+  // Recomputes a chart; false (and the old curves kept) when the values
+  // would fault or cannot be drawn.
+  bool ShowGroupOne(Extended A1, Extended B1);
+  bool ShowGroupTerms(const GroupTermParameters& group2, const GroupTermParameters& group3);
+
+  // The curves on show, and the parameters they were computed from.
+  const ForceCurve& GroupOne() const { return groupOne_; }
+  const GroupTermCurves& GroupTerms() const { return groupTerms_; }
+  Extended ShownB1() const { return b1_; }
+  const GroupTermParameters& ShownGroup2() const { return group2_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Redraw();
+  QString Number(Extended value) const;
+
+  char separator_;
+  QImage image_;
+  ForceCurve groupOne_;
+  GroupTermCurves groupTerms_;
+  Extended a1_ = 0, b1_ = 0;
+  GroupTermParameters group2_, group3_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,260 @@
+#include "editor/TEditDlg.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/gui/AppState.h"
+#include "app/gui/Dialogs.h"
+#include "documents/Document.h"
+#include "documents/StartFile.h"
+#include "editor/DaonsGrid.h"
+#include "editor/Distance.h"
+#include "editor/ForceChart.h"
+#include "editor/WorkingCopies.h"
+#include "simulation/NumberText.h"
+
+namespace velmora {
+
+TEditDlg::TEditDlg(const EditorContext& context, std::string startFilePath)
+    : QDialog(context.parent),
+      state_(context.state),
+      dialogs_(context.dialogs),
+      guard_(context.dialogs, this),
+      taoscopeChecked_(context.taoscopeChecked),
+      startFilePath_(std::move(startFilePath)) {
+  setObjectName("TEditDlg");
+  BuildControls();
+  ConnectHandlers();
+}
+
+void TEditDlg::ConnectHandlers() {
+  auto onClick = [this](QPushButton* button, void (TEditDlg::*handler)()) {
+    connect(button, &QPushButton::clicked, this, guard_.Wrap([this, handler] { (this->*handler)(); }));
+  };
+  onClick(Submit, &TEditDlg::SubmitClick);
+  onClick(Saveas, &TEditDlg::SaveasClick);
+  // OK carries the modal result OK: the dialog closes with OK whatever
+  // happened inside the handler.
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    guard_.Run([this] { OKBtnClick(); });
+    accept();
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  void (TEditDlg::*calculate[])() = {&TEditDlg::Calculate1Click, &TEditDlg::Calculate2Click,
+                                     &TEditDlg::Calculate3Click, &TEditDlg::Calculate4Click};
+  void (TEditDlg::*reset[])() = {&TEditDlg::Reset1Click, &TEditDlg::Reset2Click,
+                                 &TEditDlg::Reset3Click, &TEditDlg::Reset4Click};
+  for (int k = 0; k < 4; ++k) {
+    onClick(calculators_[k].Calculate, calculate[k]);
+    onClick(calculators_[k].Reset, reset[k]);
+  }
+
+  DaonsTable->OnSelectCell = [this] { guard_.Run([this] { DaonsTableSelectCell(); }); };
+  DaonsTable->OnClick = [this] { guard_.Run([this] { DaonsTableClick(); }); };
+  DaonsTable->OnDblClick = [this] { guard_.Run([this] { DaonsTableDblClick(); }); };
+
+  for (QLineEdit* f : {EditA1, EditB1, EditA2, EditB2, EditC2, EditD2, EditA3, EditB3, EditC3, EditD3})
+    connect(f, &QLineEdit::textEdited, this, [this] { UpdateChart(); });
+}
+
+bool TEditDlg::Execute() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  return exec() == QDialog::Accepted;
+}
+
+// --- the platform's paint ---------------------------------------------------
+
+void TEditDlg::showEvent(QShowEvent* event) {
+  // The window handle exists from the first show on and lives as long as
+  // the dialog.
+  if (!exposeFilterInstalled_ && windowHandle()) {
+    windowHandle()->installEventFilter(this);
+    exposeFilterInstalled_ = true;
+  }
+  QDialog::showEvent(event);
+}
+
+bool TEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    guard_.Run([this] { FormPaint(); });
+  return QDialog::eventFilter(watched, event);
+}
+
+void TEditDlg::FormPaint() {
+  ++paintCount_;
+  EditFileName->setText(PathToQString(state_.FileName));
+  ShowCurrentTaon();
+  const TaonState& t = state_.taons;
+  const std::pair<QLineEdit*, Extended> fields[] = {
+      {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
+      {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3}};
+  for (const auto& [field, value] : fields) field->setText(Text(value));
+  FillEditorGrid();
+  UpdateChart();
+}
+
+// --- operations -------------------------------------------------------------
+
+QString TEditDlg::Text(Extended value) const {
+  return QString::fromStdString(FloatToText(value, state_.decimalSeparator));
+}
+
+Extended TEditDlg::FieldNumber(const QLineEdit* field) const {
+  return TextToFloat(field->text().toStdString(), state_.decimalSeparator);
+}
+
+void TEditDlg::FillEditorGrid() {
+  const TaonState& t = state_.taons;
+  const TaonArray<Extended>* values[3];
+  if (!EditorVelocities) {
+    const bool taoscope = taoscopeChecked_ && taoscopeChecked_();
+    DaonsTable->SetCell(0, 0, taoscope ? "Taons" : "Gravons");
+    DaonsTable->SetCell(1, 0, "X");
+    DaonsTable->SetCell(2, 0, "Y");
+    DaonsTable->SetCell(3, 0, "Z");
+    values[0] = &t.CoordX;
+    values[1] = &t.CoordY;
+    values[2] = &t.CoordZ;
+  } else {
+    DaonsTable->SetCell(0, 0, "Velo");
+    DaonsTable->SetCell(1, 0, "u(x)");
+    DaonsTable->SetCell(2, 0, "u(y)");
+    DaonsTable->SetCell(3, 0, "u(z)");
+    values[0] = &t.VeloX;
+    values[1] = &t.VeloY;
+    values[2] = &t.VeloZ;
+  }
+  for (int r = 1; r <= t.TaonCount; ++r) DaonsTable->SetCell(0, r, QString::number(r));
+  for (int r = 1; r <= t.TaonCount; ++r)
+    for (int c = 1; c <= 3; ++c)
+      DaonsTable->SetCell(c, r, t.IsPresent(r) ? Text((*values[c - 1])[r]) : QString());
+}
+
+void TEditDlg::ShowCurrentTaon() {
+  const TaonState& t = state_.taons;
+  const int r = DaonsTable->Row();
+  NumberOfTaon->setText(QString::number(r));
+  EditX->setText(Text(t.CoordX[r]));
+  EditY->setText(Text(t.CoordY[r]));
+  EditZ->setText(Text(t.CoordZ[r]));
+  EditV->setText(Text(t.VeloX[r]));
+  EditU->setText(Text(t.VeloY[r]));
+  EditW->setText(Text(t.VeloZ[r]));
+  DaoTrue->setChecked(t.IsPresent(r));
+}
+
+void TEditDlg::TakeEditorParameters() {
+  TaonState& t = state_.taons;
+  // Each value is stored right after its own conversion: a field that does
+  // not convert stops the rest, those before it stay taken.
+  const std::pair<QLineEdit*, Extended TaonState::*> fields[] = {
+      {EditDT, &TaonState::Dt}, {EditA1, &TaonState::A1}, {EditB1, &TaonState::B1},
+      {EditA2, &TaonState::A2}, {EditB2, &TaonState::B2}, {EditC2, &TaonState::C2},
+      {EditD2, &TaonState::D2}, {EditA3, &TaonState::A3}, {EditB3, &TaonState::B3},
+      {EditC3, &TaonState::C3}, {EditD3, &TaonState::D3}};
+  for (const auto& [field, member] : fields) t.*member = FieldNumber(field);
+}
+
+void TEditDlg::UpdateChart() {
+  // Only conversions can throw here; the curves themselves never fault.
+  try {
+    Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
+  } catch (const ConversionError&) {
+  }
+  try {
+    const GroupTermParameters g2{FieldNumber(EditA2), FieldNumber(EditB2), FieldNumber(EditC2),
+                                 FieldNumber(EditD2)};
+    const GroupTermParameters g3{FieldNumber(EditA3), FieldNumber(EditB3), FieldNumber(EditC3),
+                                 FieldNumber(EditD3)};
+    Image1->ShowGroupTerms(g2, g3);
+  } catch (const ConversionError&) {
+  }
+}
+
+// --- grid handlers ----------------------------------------------------------
+
+void TEditDlg::DaonsTableSelectCell() {
+  // Runs before the move: loads the row that is still current.
+  ShowCurrentTaon();
+}
+
+void TEditDlg::DaonsTableClick() {
+  ShowCurrentTaon();
+  FillEditorGrid();
+}
+
+void TEditDlg::DaonsTableDblClick() {
+  EditorVelocities = !EditorVelocities;
+  FillEditorGrid();
+}
+
+// --- buttons ----------------------------------------------------------------
+
+void TEditDlg::SubmitClick() {
+  TaonState& t = state_.taons;
+  const int n = TextToInt(NumberOfTaon->text().toStdString());
+  // The working copies follow whatever was stored, also when a field fails
+  // part way, so a run never continues from the old values.
+  try {
+    t.CoordX[n] = FieldNumber(EditX);
+    t.CoordY[n] = FieldNumber(EditY);
+    t.CoordZ[n] = FieldNumber(EditZ);
+    t.VeloX[n] = FieldNumber(EditV);
+    t.VeloY[n] = FieldNumber(EditU);
+    t.VeloZ[n] = FieldNumber(EditW);
+  } catch (...) {
+    SyncStoredTaon(t, n, state_.PictureMode);
+    throw;
+  }
+  t.Present[n] = DaoTrue->isChecked() ? 1 : 0;
+  SyncStoredTaon(t, n, state_.PictureMode);
+  FillEditorGrid();
+}
+
+void TEditDlg::OKBtnClick() {
+  const auto path = dialogs_.AskSavePath(this, saveDialogFileName_);
+  if (!path) return;
+  saveDialogFileName_ = *path;
+  TakeEditorParameters();
+  WriteDocument(*path, state_.taons, state_.recordBuffer);
+  state_.FileName = *path;
+  WriteStartFile(startFilePath_, state_.FileName, state_.StartFileText,
+                 CreateFailure::ReportAtWrite);
+  CopyToWorkingArrays(state_.taons);
+}
+
+void TEditDlg::SaveasClick() {
+  const auto path = dialogs_.AskSavePath(this, saveDialogFileName_);
+  if (!path) return;
+  saveDialogFileName_ = *path;
+  // Shows until the next paint puts FileName back.
+  EditFileName->setText(PathToQString(*path));
+  TakeEditorParameters();
+  WriteDocument(*path, state_.taons, state_.recordBuffer);
+}
+
+// --- distance calculators ---------------------------------------------------
+
+void TEditDlg::CalculateClick(int k) {
+  DistanceCalculator& c = calculators_[k - 1];
+  const CellReader cell = [this](int col, int row) { return DaonsTable->Cell(col, row); };
+  c.Result->setText(QString::fromStdString(
+      CalculateDistance(cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
+                        state_.decimalSeparator)));
+}
+
+void TEditDlg::ResetClick(int k) {
+  DistanceCalculator& c = calculators_[k - 1];
+  c.Part1->setText("0");
+  c.Part2->setText("0");
+  c.Result->setText("0");
+}
+
+}  // namespace velmora

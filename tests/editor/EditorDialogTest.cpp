@@ -1,0 +1,378 @@
+// The taon editor dialog: openings, the grid, "&Yes", OK, Save As, the key
+// filter and the paint rule.
+
+#include <QExposeEvent>
+#include <QFile>
+#include <QWindow>
+
+#include "EditorFixture.h"
+#include "documents/Document.h"
+#include "documents/RecordPacking.h"
+#include "editor/WorkingCopies.h"
+
+namespace velmora::test {
+
+namespace {
+
+// The value fields of one taon and the stored arrays they show.
+struct TaonField {
+  const char* name;
+  TaonArray<Extended> TaonState::*array;
+};
+const TaonField kTaonFields[] = {{"EditX", &TaonState::CoordX}, {"EditY", &TaonState::CoordY},
+                                 {"EditZ", &TaonState::CoordZ}, {"EditV", &TaonState::VeloX},
+                                 {"EditU", &TaonState::VeloY},  {"EditW", &TaonState::VeloZ}};
+
+// The parameter fields in the order OK and Save As take them.
+struct ParameterField {
+  const char* name;
+  Extended TaonState::*member;
+};
+const ParameterField kParameterFields[] = {
+    {"EditDT", &TaonState::Dt}, {"EditA1", &TaonState::A1}, {"EditB1", &TaonState::B1},
+    {"EditA2", &TaonState::A2}, {"EditB2", &TaonState::B2}, {"EditC2", &TaonState::C2},
+    {"EditD2", &TaonState::D2}, {"EditA3", &TaonState::A3}, {"EditB3", &TaonState::B3},
+    {"EditC3", &TaonState::C3}, {"EditD3", &TaonState::D3}};
+
+void PlaceTaon(TaonState& t, int i, Extended x, Extended y, Extended z, Extended vx = 0,
+               Extended vy = 0, Extended vz = 0) {
+  t.Present[i] = 1;
+  t.CoordX[i] = x;
+  t.CoordY[i] = y;
+  t.CoordZ[i] = z;
+  t.VeloX[i] = vx;
+  t.VeloY[i] = vy;
+  t.VeloZ[i] = vz;
+}
+
+TaonState ReadBack(const std::string& path) {
+  RecordBuffer buffer;
+  TaonState read;
+  read.TaonCount = kMaxTaons;
+  ReadDocument(path, buffer, OpenStyle::Strict);
+  UnpackRecord(buffer, read);
+  return read;
+}
+
+QByteArray FileBytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+}  // namespace
+
+class EditorDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void firstOpeningAfterStartUp() {
+    EditorFixture f;
+    const bool ok = f.Run([&] {
+      QCOMPARE(f.Find<QLabel>("NumberOfTaon")->text(), QString("1"));
+      QCOMPARE(f.Grid()->Row(), 1);
+      QCOMPARE(f.Cell(0, 0), QString("Gravons"));
+      QCOMPARE(f.Cell(1, 0) + f.Cell(2, 0) + f.Cell(3, 0), QString("XYZ"));
+      for (int r = 1; r <= kMaxTaons; ++r) {
+        QCOMPARE(f.Cell(0, r), QString::number(r));
+        QVERIFY(f.Cell(1, r).isEmpty() && f.Cell(2, r).isEmpty() && f.Cell(3, r).isEmpty());
+      }
+      QCOMPARE(f.Edit("EditFileName")->text(), QString("DazizeVudize"));
+      QCOMPARE(f.Edit("EditDT")->text(), QString("0"));
+      QCOMPARE(f.Edit("EditD2")->text(), QString("0"));
+      QVERIFY(!f.Find<QCheckBox>("DaoTrue")->isChecked());
+    });
+    QVERIFY(!ok);
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+  void gridTitleFollowsTheScopeButtons() {
+    EditorFixture f;
+    f.taoscope = true;
+    f.Run([&] { QCOMPARE(f.Cell(0, 0), QString("Taons")); });
+    f.taoscope = false;
+    f.Run([&] { QCOMPARE(f.Cell(0, 0), QString("Gravons")); });
+  }
+
+  void velocitySwitchPersistsAcrossOpenings() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 2, 1, 2, 3, 4, 5, 6);
+    f.Run([&] {
+      QCOMPARE(f.Cell(1, 2), QString("1"));
+      f.DoubleClickGrid();
+      QCOMPARE(f.Cell(0, 0), QString("Velo"));
+      QCOMPARE(f.Cell(1, 0) + "|" + f.Cell(2, 0) + "|" + f.Cell(3, 0), QString("u(x)|u(y)|u(z)"));
+      QCOMPARE(f.Cell(1, 2) + f.Cell(2, 2) + f.Cell(3, 2), QString("456"));
+    });
+    f.Run([&] {
+      QCOMPARE(f.Cell(0, 0), QString("Velo"));
+      QCOMPARE(f.Cell(3, 2), QString("6"));
+      f.DoubleClickGrid();
+      QCOMPARE(f.Cell(0, 0), QString("Gravons"));
+      QCOMPARE(f.Cell(1, 0), QString("X"));
+      QCOMPARE(f.Cell(3, 2), QString("3"));
+    });
+    QVERIFY(!f.dialog->EditorVelocities);
+  }
+
+  void gridSelectionLoadsTheTaon() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 5, 0.5L, 1, 2, 7, 8, 9);
+    f.state.taons.CoordX[6] = -3;  // absent, but its values show
+    f.Run([&] {
+      f.ClickCell(2, 5);
+      QCOMPARE(f.Find<QLabel>("NumberOfTaon")->text(), QString("5"));
+      QCOMPARE(f.Edit("EditX")->text(), QString("0,5"));
+      QCOMPARE(f.Edit("EditW")->text(), QString("9"));
+      QVERIFY(f.Find<QCheckBox>("DaoTrue")->isChecked());
+
+      QTest::keyClick(f.Grid(), Qt::Key_Down);
+      QCOMPARE(f.Find<QLabel>("NumberOfTaon")->text(), QString("6"));
+      QCOMPARE(f.Edit("EditX")->text(), QString("-3"));
+      QVERIFY(!f.Find<QCheckBox>("DaoTrue")->isChecked());
+
+      // A click on the current cell reloads it too: typed text is gone.
+      f.Type("EditX", "4");
+      f.ClickCell(2, 6);
+      QCOMPARE(f.Edit("EditX")->text(), QString("-3"));
+    });
+    QCOMPARE(f.Grid()->Row(), 6);
+    f.Run([&] { QCOMPARE(f.Find<QLabel>("NumberOfTaon")->text(), QString("6")); });
+  }
+
+  // Selecting taon 7, typing, ticking and Enter ("&Yes" is the default
+  // button) shows the taon at once; Cancel keeps it stored.
+  void yesThenCancelKeepsTheTaon_data() {
+    QTest::addColumn<bool>("pictureMode");
+    QTest::newRow("scene") << false;
+    QTest::newRow("picture") << true;
+  }
+  void yesThenCancelKeepsTheTaon() {
+    QFETCH(bool, pictureMode);
+    EditorFixture f;
+    f.state.PictureMode = pictureMode;
+    f.state.taons.DisplayX[7] = 11;  // a picture point, say
+    const bool ok = f.Run([&] {
+      f.ClickCell(1, 7);
+      f.Type("EditX", "1,5");
+      f.Type("EditY", "-2");
+      f.Type("EditZ", "0,25");
+      f.Type("EditV", "3");
+      f.Type("EditU", "0");
+      f.Type("EditW", "-1");
+      f.Find<QCheckBox>("DaoTrue")->setChecked(true);
+      QTest::keyClick(f.Edit("EditW"), Qt::Key_Return);
+      QCOMPARE(f.Cell(1, 7) + "|" + f.Cell(2, 7) + "|" + f.Cell(3, 7), QString("1,5|-2|0,25"));
+      QVERIFY(f.dialog->isVisible());
+    });
+    QVERIFY(!ok);
+    const TaonState& t = f.state.taons;
+    QVERIFY(t.IsPresent(7));
+    QCOMPARE(t.CoordX[7], 1.5L);
+    QCOMPARE(t.CoordY[7], -2.0L);
+    QCOMPARE(t.CoordZ[7], 0.25L);
+    QCOMPARE(t.VeloX[7], 3.0L);
+    QCOMPARE(t.VeloZ[7], -1.0L);
+    // The working copies follow, so a run continues from the stored taon.
+    QCOMPARE(t.NextX[7], 1.5L);
+    QCOMPARE(t.NextZ[7], 0.25L);
+    QCOMPARE(t.NextVeloX[7], 3.0L);
+    QCOMPARE(t.NextVeloZ[7], -1.0L);
+    // The display follows in the scene only; the picture keeps its points.
+    QCOMPARE(t.DisplayX[7], pictureMode ? 11.0L : 1.5L);
+    QCOMPARE(t.DisplayY[7], pictureMode ? 0.0L : -2.0L);
+    QVERIFY(f.dialogs.shown().empty());
+  }
+
+  void yesStopsAtAFieldThatDoesNotConvert() {
+    EditorFixture f;
+    f.state.PictureMode = false;
+    PlaceTaon(f.state.taons, 1, 1, 1, 1);
+    f.state.taons.SyncWorkingCopies(1);
+    f.Run([&] {
+      f.Type("EditX", "2");
+      f.Type("EditY", "1.5");  // a full stop where the separator is a comma
+      f.Type("EditZ", "3");
+      f.Find<QCheckBox>("DaoTrue")->setChecked(false);
+      f.Button("Submit")->click();
+      QCOMPARE(Errors(f.dialogs), QStringList{"'1.5' is not a valid floating point value"});
+      // The grid is not refilled.
+      QCOMPARE(f.Cell(1, 1), QString("1"));
+    });
+    const TaonState& t = f.state.taons;
+    QCOMPARE(t.CoordX[1], 2.0L);
+    QCOMPARE(t.CoordY[1], 1.0L);
+    QCOMPARE(t.CoordZ[1], 1.0L);
+    QVERIFY(t.IsPresent(1));
+    // What was stored reached the working copies as well.
+    QCOMPARE(t.NextX[1], 2.0L);
+    QCOMPARE(t.DisplayX[1], 2.0L);
+  }
+
+  void keyFilter_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("filtered");
+    for (const char* name : {"EditDT", "EditA1", "EditB1", "EditX", "EditY", "EditZ", "EditV",
+                             "EditU", "EditW"})
+      QTest::newRow(name) << name << true;
+    for (const char* name : {"EditA2", "EditB2", "EditC2", "EditD2", "EditA3", "EditB3", "EditC3",
+                             "EditD3", "EditFileName", "Edit1", "EditCal1Part1", "EditResult4"})
+      QTest::newRow(name) << name << false;
+  }
+  void keyFilter() {
+    QFETCH(QString, field);
+    QFETCH(bool, filtered);
+    EditorFixture f;
+    f.Run([&] {
+      f.Type(qPrintable(field), "a1b,2.x-3 e");
+      QCOMPARE(f.Edit(qPrintable(field))->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
+    });
+  }
+
+  void okSavesTheDocumentAndTheStartFile() {
+    EditorFixture f;
+    TaonState& t = f.state.taons;
+    PlaceTaon(t, 3, 1, 2, 3, 4, 5, 6);
+    t.NextX[3] = 99;             // a stale working copy of a present taon
+    t.NextX[5] = 77;             // and of an absent one
+    t.CoordX[5] = 5;
+    const std::string chosen = f.Path("cube");
+    f.dialogs.AnswerSave(chosen);
+    const bool ok = f.Run([&] {
+      const char* texts[] = {"0,01", "1", "2,718", "1", "0,3", "0,671", "1,2", "2", "0,4", "0,7", "1,3"};
+      for (int i = 0; i < 11; ++i) f.Type(kParameterFields[i].name, texts[i]);
+      f.Button("OKBtn")->click();
+    });
+    QVERIFY(ok);
+    QVERIFY(f.dialogs.shown().size() == 1 && Errors(f.dialogs).isEmpty());
+    const std::string written = chosen + ".velm";
+    QCOMPARE(t.Dt, 0.01L);
+    QCOMPARE(t.B1, 2.718L);
+    QCOMPARE(t.D3, 1.3L);
+    QCOMPARE(f.state.FileName, written);
+    QCOMPARE(f.state.StartFileText, written);
+    QCOMPARE(FileBytes(f.StartFilePath()), QByteArray::fromStdString(written));
+    QCOMPARE(t.NextX[3], 1.0L);
+    QCOMPARE(t.DisplayZ[3], 3.0L);
+    QCOMPARE(t.NextX[5], 77.0L);
+    // The document holds the state as it stands now.
+    TaonState read = ReadBack(written);
+    QVERIFY(SameBits(read.D3, t.D3) && SameBits(read.Dt, t.Dt));
+    QVERIFY(read.IsPresent(3) && !read.IsPresent(5));
+    QCOMPARE(read.VeloZ[3], 6.0L);
+
+    // The save dialog opens on the last name chosen in it.
+    f.dialogs.AnswerSave(std::nullopt);
+    f.Run([&] { f.Button("Saveas")->click(); });
+    QCOMPARE(f.dialogs.shown().back().text, QString::fromStdString(written));
+  }
+
+  void okWithTheSaveDialogCancelledStillClosesWithOk() {
+    EditorFixture f;
+    f.state.taons.NextX[1] = 5;
+    f.dialogs.AnswerSave(std::nullopt);
+    const bool ok = f.Run([&] {
+      f.Type("EditDT", "7");
+      f.Button("OKBtn")->click();
+    });
+    QVERIFY(ok);
+    QCOMPARE(f.state.taons.Dt, 0.0L);
+    QCOMPARE(f.state.taons.NextX[1], 5.0L);
+    QCOMPARE(f.state.FileName, std::string("DazizeVudize"));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
+  }
+
+  void saveAsWritesACopyAndLeavesTheRest() {
+    EditorFixture f;
+    TaonState& t = f.state.taons;
+    PlaceTaon(t, 2, 1, 1, 1);
+    t.NextX[2] = 8;
+    const std::string chosen = f.Path("copy.velm");
+    f.dialogs.AnswerSave(chosen);
+    f.dialogs.AnswerSave(std::nullopt);
+    const bool ok = f.Run([&] {
+      f.Type("EditB2", "0,5");
+      f.Button("Saveas")->click();
+      QVERIFY(f.dialog->isVisible());
+      QCOMPARE(f.Edit("EditFileName")->text(), QString::fromStdString(chosen));
+      // A cancelled second Save As writes nothing more and changes nothing.
+      f.Type("EditB2", "0,9");
+      f.Button("Saveas")->click();
+      QCOMPARE(f.Edit("EditFileName")->text(), QString::fromStdString(chosen));
+    });
+    QVERIFY(!ok);
+    QCOMPARE(ReadBack(chosen).B2, 0.5L);
+    QCOMPARE(t.B2, 0.5L);  // taken by Save As, kept after Cancel
+    QCOMPARE(f.state.FileName, std::string("DazizeVudize"));
+    QVERIFY(!QFile::exists(QString::fromStdString(f.StartFilePath())));
+    QCOMPARE(t.NextX[2], 8.0L);
+    QVERIFY(Errors(f.dialogs).isEmpty());
+  }
+
+  // A field that does not convert stops OK or Save As there: the fields
+  // before it are taken, none after it, and nothing is written.
+  void conversionErrorPartWayThroughTheParameters_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("badField");
+    QTest::addColumn<QString>("badText");
+    QTest::newRow("OK, full stop in C2") << "OKBtn" << 5 << "1.5";
+    QTest::newRow("OK, letter in A2") << "OKBtn" << 3 << "2x";
+    QTest::newRow("OK, empty D3") << "OKBtn" << 10 << "";
+    QTest::newRow("Save As, full stop in B1") << "Saveas" << 2 << "2.7";
+  }
+  void conversionErrorPartWayThroughTheParameters() {
+    QFETCH(QString, button);
+    QFETCH(int, badField);
+    QFETCH(QString, badText);
+    EditorFixture f;
+    TaonState& t = f.state.taons;
+    for (const auto& p : kParameterFields) t.*p.member = 9;
+    f.dialogs.AnswerSave(f.Path("never.velm"));
+    const bool ok = f.Run([&] {
+      for (int i = 0; i < 11; ++i)
+        f.Type(kParameterFields[i].name, i == badField ? badText : QString::number(i + 1));
+      f.Button(qPrintable(button))->click();
+      QCOMPARE(f.dialog->isVisible(), button == "Saveas");
+    });
+    QCOMPARE(ok, button == "OKBtn");
+    QCOMPARE(Errors(f.dialogs), QStringList{"'" + badText + "' is not a valid floating point value"});
+    for (int i = 0; i < 11; ++i)
+      QCOMPARE(t.*kParameterFields[i].member, i < badField ? Extended(i + 1) : 9.0L);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(f.state.FileName, std::string("DazizeVudize"));
+  }
+
+  // The fields reload when the platform exposes the dialog, never when the
+  // program itself repaints it.
+  void onlyAnExposeReloadsTheFields() {
+    EditorFixture f;
+    f.state.taons.CoordX[1] = 0.5L;
+    f.Run([&] {
+      f.Type("EditX", "42");
+      f.Type("EditDT", "3");
+      f.dialog->repaint();
+      f.dialog->update();
+      f.Edit("EditX")->update();
+      QCoreApplication::processEvents();
+      QCOMPARE(f.Edit("EditX")->text(), QString("42"));
+
+      QWindow* window = f.dialog->windowHandle();
+      QVERIFY(window && window->isExposed());
+      QExposeEvent expose(QRegion(0, 0, 100, 100));
+      QCoreApplication::sendEvent(window, &expose);
+      QCOMPARE(f.Edit("EditX")->text(), QString("0,5"));
+      QCOMPARE(f.Edit("EditDT")->text(), QString("0"));
+    });
+  }
+};
+
+// Run by EditorTestMain.cpp.
+int RunEditorDialogTest(int argc, char** argv) {
+  EditorDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace velmora::test
+
+#include "EditorDialogTest.moc"
+

@@ -1,0 +1,144 @@
+// Image1: charts of the force law for the easy square's parameters that
+// follow the typed parameters, never fault and never show an error.
+
+#include <cmath>
+
+#include "EditorFixture.h"
+#include "editor/ForceChart.h"
+#include "editor/ForceCurves.h"
+#include "simulation/Checked.h"
+#include "simulation/X87.h"
+
+namespace velmora::test {
+
+namespace {
+
+bool FlagsClear() { return (x87::StatusWord() & x87::kFaultFlags) == 0; }
+
+// U(r) = s^(10 (2.5 - s^20) / s) with s = 1.029 r / P: the potential whose
+// -dU/dr is the group term.
+long double Potential(long double P, long double r) {
+  const long double s = 1.029L / P * r;
+  return std::pow(s, 10 * (2.5L - std::pow(s, 20.0L)) / s);
+}
+
+}  // namespace
+
+class ForceChartTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A1 B1 e^(-B1/r) / r^2 peaks at r = B1 / 2 with 4 A1 e^-2 / B1.
+  void groupOneCurveHasTheLawsPeak() {
+    const auto curve = GroupOneCurve(2, 2.718L, 600);
+    QVERIFY(curve);
+    QCOMPARE(curve->rMax, 3 * 2.718);
+    const auto peak = std::max_element(curve->values.begin(), curve->values.end());
+    QCOMPARE(peak - curve->values.begin(), 99);  // r = 100 * rMax / 600 = B1 / 2
+    QVERIFY(std::abs(*peak - 2 * 4 * std::exp(-2.0) / 2.718) < 1e-12);
+    QVERIFY(FlagsClear());
+  }
+
+  // The group term is -dU/dr, scaled by A; group 3 has its own parameters.
+  void groupTermCurvesFollowThePotential() {
+    const GroupTermParameters g2{2, 0.3L, 0.671L, 1.2L};
+    const GroupTermParameters g3{1, 0.3L, 0.671L, 1.25L};
+    const auto curves = GroupTermCurvesOf(g2, g3, 400);
+    QVERIFY(curves);
+    const double rMax = 1.4 * 1.25 / 1.029;
+    QVERIFY(std::abs(curves->group2.rMax - rMax) < 1e-15);
+    // Sample k = 300 lies near 1.275, where only the D terms matter.
+    const long double r = static_cast<long double>(curves->group2.rMax) * 300 / 400;
+    const long double h = 1e-7L;
+    auto minusDerivative = [&](long double P) {
+      return -(Potential(P, r + h) - Potential(P, r - h)) / (2 * h);
+    };
+    const double expected2 = static_cast<double>(2 * minusDerivative(1.2L));
+    const double expected3 = static_cast<double>(minusDerivative(1.25L));
+    QVERIFY(std::abs(expected2) > 1);
+    QVERIFY(std::abs(curves->group2.values[299] - expected2) < 1e-5 * std::abs(expected2));
+    QVERIFY(std::abs(curves->group3.values[299] - expected3) < 1e-5 * std::abs(expected3));
+    QVERIFY(FlagsClear());
+  }
+
+  void valuesThatWouldFaultGiveNoCurve_data() {
+    QTest::addColumn<int>("which");  // 0: group 1, 1: groups 2 and 3
+    QTest::addColumn<long double>("a");
+    QTest::addColumn<long double>("p");
+    QTest::newRow("B2 = 0 divides by zero") << 1 << 1.0L << 0.0L;
+    QTest::newRow("negative B2: ln of a negative") << 1 << 1.0L << -0.3L;
+    QTest::newRow("huge B2 overflows the range") << 1 << 1.0L << 1e4932L;
+    QTest::newRow("huge A1 overflows") << 0 << 1e4900L << 2.718L;
+    QTest::newRow("NAN B1") << 0 << 1.0L << __builtin_nanl("");
+  }
+  void valuesThatWouldFaultGiveNoCurve() {
+    QFETCH(int, which);
+    QFETCH(long double, a);
+    QFETCH(long double, p);
+    if (which == 0) {
+      QVERIFY(!GroupOneCurve(a, p));
+    } else {
+      QVERIFY(!GroupTermCurvesOf({a, p, 0.671L, 1.2L}, {1, 0.3L, 0.671L, 1.2L}));
+      QVERIFY(!GroupTermCurvesOf({1, 0.3L, 0.671L, 1.2L}, {a, p, 0.671L, 1.2L}));
+    }
+    QVERIFY(FlagsClear());
+  }
+
+  void startsWithTheEasySquare() {
+    ForceChart chart(',');
+    QVERIFY(SameBits(chart.ShownB1(), 2.718L));
+    QVERIFY(SameBits(chart.ShownGroup2().C, 0.671L));
+    QCOMPARE(chart.GroupTerms().group2.values, chart.GroupTerms().group3.values);
+    QVERIFY(!chart.GroupOne().values.empty());
+  }
+
+  // In the dialog the chart follows typed parameters; a text that does not
+  // convert or a value that would fault keeps the last good curves, silently.
+  void followsTypedParametersWithoutErrors() {
+    EditorFixture f;
+    auto* chart = f.Find<ForceChart>("Image1");
+    f.Run([&] {
+      // The first paint loads the state's zero parameters: a flat group 1
+      // curve, while B2 = 0 would fault, so the easy square's group terms stay.
+      QVERIFY(SameBits(chart->ShownB1(), 0.0L));
+      QCOMPARE(chart->GroupOne().values, std::vector<double>(kCurveSamples, 0.0));
+      QVERIFY(SameBits(chart->ShownGroup2().D, 1.2L));
+      f.Type("EditA1", "2");
+      f.Type("EditB1", "1,5");
+      QVERIFY(SameBits(chart->ShownB1(), 1.5L));
+      QCOMPARE(chart->GroupOne().rMax, 4.5);
+
+      f.Type("EditA2", "1");
+      f.Type("EditB2", "0,5");
+      f.Type("EditC2", "0,6");
+      f.Type("EditD2", "0,7");
+      f.Type("EditA3", "1");
+      f.Type("EditB3", "0,5");
+      f.Type("EditC3", "0,6");
+      f.Type("EditD3", "0,8");
+      QVERIFY(SameBits(chart->ShownGroup2().D, 0.7L));
+      const std::vector<double> good = chart->GroupTerms().group2.values;
+
+      // Each keystroke counts, so every prefix of these texts is bad too.
+      for (const char* bad : {"0", "-1", "abc", ".5", ""}) {
+        f.Type("EditB2", bad);
+        QCOMPARE(chart->GroupTerms().group2.values, good);
+        QVERIFY(FlagsClear());
+      }
+      f.Type("EditB1", "");
+      QVERIFY(SameBits(chart->ShownB1(), 1.5L));
+      QVERIFY(f.dialogs.shown().empty());
+    });
+  }
+};
+
+// Run by EditorTestMain.cpp.
+int RunForceChartTest(int argc, char** argv) {
+  ForceChartTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace velmora::test
+
+#include "ForceChartTest.moc"
+
