@@ -1,19 +1,20 @@
 // Steps per second of a run in the main window, with "Show Listing" on and
 // off, against the window's own engine alone on the same state (the lattice
-// fixture, loaded as a document). Each iteration restores the fixture and
-// runs a batch of steps through the real Go button and run loop: step, scene
-// image, listing, message pump.
+// fixture, loaded as a document). Each batch restores the fixture and runs
+// its steps through the real Go button and run loop: step, scene image,
+// listing, message pump.
 //
 // Without a display it runs on Qt's offscreen platform; under a real X
 // server (xvfb-run velmora-bench --benchmark_filter=Run) the window paints
 // to it.
 //
-//   velmora-bench --benchmark_filter=Run/ --benchmark_repetitions=3
+//   velmora-bench --benchmark_filter=Run/
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -42,9 +43,11 @@ QApplication& Application() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
+  // Never destroyed: a QApplication torn down among the static destructors
+  // at exit meets an X connection that is already gone.
+  static QApplication* application = new QApplication(argc, argv);
   InitFloatingPoint();
-  return application;
+  return *application;
 }
 
 // The options the window starts with: Velmora2010B, Blockade checked,
@@ -56,62 +59,79 @@ StepOptions WindowStartOptions() {
   return o;
 }
 
-void EngineAlone(benchmark::State& state) {
-  const TaonState fixture = MakeLatticeFixture();
-  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
-  const StepOptions o = WindowStartOptions();
-  for (auto _ : state) {
-    TaonState st = fixture;
-    for (int k = 0; k < kBatch; ++k) engine->Step(st, o);
-    benchmark::DoNotOptimize(st);
-    benchmark::ClobberMemory();
-  }
-  state.counters["steps/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kBatch, benchmark::Counter::kIsRate);
-}
-
-void WindowRun(benchmark::State& state, bool showListing) {
-  Application();
+// The window on the lattice document, shown and exposed.
+struct LatticeWindow {
   QTemporaryDir folder;
-  const std::string document = folder.filePath("lattice.velm").toStdString();
-  const std::string startFile = folder.filePath("Start.ruda").toStdString();
-  {
+  ScriptedDialogs dialogs;
+  AppState app{Edition::Velmora2010B};
+  std::unique_ptr<TMainForm> form;
+  TaonState fixture;
+
+  LatticeWindow() {
+    const std::string document = folder.filePath("lattice.velm").toStdString();
+    const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
     WriteDocument(document, MakeLatticeFixture(), buffer);
     std::ofstream(startFile) << document;
+    form = std::make_unique<TMainForm>(app, dialogs, startFile, MakeDefaultEngine());
+    form->show();
+    while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
+    fixture = app.taons;
   }
-  ScriptedDialogs dialogs;
-  AppState app(Edition::Velmora2010B);
-  TMainForm form(app, dialogs, startFile, MakeDefaultEngine());
-  form.show();
-  while (!form.windowHandle() || !form.windowHandle()->isExposed()) QApplication::processEvents();
-  form.findChild<QCheckBox*>("ShowList")->setChecked(showListing);
-  auto* go = form.findChild<QPushButton*>("Go");
-  const TaonState fixture = app.taons;
-  const long paints = form.Scene()->PaintCount();
-  const long fills = form.Listing()->FillCount();
 
-  for (auto _ : state) {
+  // Seconds for one batch of steps through Go and the run loop.
+  double RunBatch(bool showListing) {
+    form->findChild<QCheckBox*>("ShowList")->setChecked(showListing);
     app.taons = fixture;
-    form.StopAfterSteps(kBatch);
-    go->click();
+    form->StopAfterSteps(kBatch);
+    QElapsedTimer clock;
+    clock.start();
+    form->findChild<QPushButton*>("Go")->click();
+    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
   }
-  if (!dialogs.shown().empty()) state.SkipWithError(dialogs.shown().front().text.toStdString().c_str());
+};
+
+// Seconds for one batch of steps by the engine alone.
+double EngineBatch(StepEngine& engine, const TaonState& fixture) {
+  const StepOptions o = WindowStartOptions();
+  TaonState st = fixture;
+  QElapsedTimer clock;
+  clock.start();
+  for (int k = 0; k < kBatch; ++k) engine.Step(st, o);
+  benchmark::DoNotOptimize(st);
+  return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+}
+
+// The three runs take turns, batch by batch, so a change in the machine's
+// load meets all three alike; the ratios are the figures to read.
+void WindowAgainstEngine(benchmark::State& state) {
+  Application();
+  LatticeWindow window;
+  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+  double alone = 0, listingOn = 0, listingOff = 0;
+  const long paints = window.form->Scene()->PaintCount();
+  for (auto _ : state) {
+    alone += EngineBatch(*engine, window.fixture);
+    listingOn += window.RunBatch(true);
+    listingOff += window.RunBatch(false);
+  }
+  if (!window.dialogs.shown().empty())
+    state.SkipWithError(window.dialogs.shown().front().text.toStdString().c_str());
   const double steps = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+  state.counters["engine steps/s"] = steps / alone;
+  state.counters["listing on steps/s"] = steps / listingOn;
+  state.counters["listing off steps/s"] = steps / listingOff;
+  state.counters["on/engine"] = alone / listingOn;
+  state.counters["off/engine"] = alone / listingOff;
   state.counters["scene paints/s"] =
-      benchmark::Counter(static_cast<double>(form.Scene()->PaintCount() - paints), benchmark::Counter::kIsRate);
-  state.counters["listing fills/step"] = static_cast<double>(form.Listing()->FillCount() - fills) / steps;
+      static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
 
 void RegisterAll() {
-  benchmark::RegisterBenchmark("Run/engine alone", EngineAlone)->UseRealTime()->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Run/window, Show Listing on", WindowRun, true)
+  benchmark::RegisterBenchmark("Run/window against engine", WindowAgainstEngine)
       ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Run/window, Show Listing off", WindowRun, false)
-      ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3.0);
 }
 
 const bool kRegistered = (RegisterAll(), true);

@@ -15,8 +15,8 @@ namespace velmora {
 
 class RepaintThrottle : public QObject {
  public:
-  // About one frame of a 60 Hz screen.
-  static constexpr int kFrameMilliseconds = 16;
+  // Just over one frame of a 60 Hz screen.
+  static constexpr int kFrameMilliseconds = 17;
 
   explicit RepaintThrottle(std::function<void()> repaint, int intervalMs = kFrameMilliseconds,
                            QObject* parent = nullptr);
