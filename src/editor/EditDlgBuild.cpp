@@ -3,6 +3,7 @@
 // middle, the grid at the top right and the four calculators below it.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,14 @@ void TEditDlg::BuildCalculators() {
       this, "S e r i a l   n u m b e r   o f   g r a v o n s   o r   t a o n s",
       QRect(kRight, 205, 326, 18));
   MakeBold(serial);
+  // The spaced-out caption is wide; the font shrinks until it fits above
+  // the two calculator columns.
+  QFont font = serial->font();
+  while (font.pointSizeF() > 5 &&
+         QFontMetrics(font).horizontalAdvance(serial->text()) > serial->width()) {
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  }
+  serial->setFont(font);
   const QPoint origins[] = {{kRight, 224}, {kRight, 324}, {kRight + 165, 224}, {kRight + 165, 324}};
   for (int k = 1; k <= 4; ++k) {
     const int x = origins[k - 1].x();

@@ -27,6 +27,7 @@ struct Series {
   const ForceCurve* curve;
   QColor colour;
   Qt::PenStyle style;
+  double width;
 };
 
 struct LegendLine {
@@ -34,7 +35,7 @@ struct LegendLine {
   QColor colour;
 };
 
-// Value range of all series, always including 0, never empty.
+// Value range of all series, always including 0.
 std::pair<double, double> ValueRange(const std::vector<Series>& series) {
   double lo = 0, hi = 0;
   for (const Series& s : series)
@@ -42,9 +43,7 @@ std::pair<double, double> ValueRange(const std::vector<Series>& series) {
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
-  if (hi == lo) return {-1, 1};
-  const double pad = (hi - lo) * 0.06;
-  return {lo - pad, hi + pad};
+  return {lo, hi};
 }
 
 class Panel {
@@ -79,9 +78,12 @@ class Panel {
  private:
   void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
     if (series.empty() || series.front().curve->values.empty()) return;
+    // The ends are labelled with the extremes; the drawing leaves a margin.
     const auto [lo, hi] = ValueRange(series);
+    const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
+    const double bottom = lo - pad, top = hi + pad;
     const double rMax = series.front().curve->rMax;
-    auto toY = [&](double v) { return plot.bottom() - (v - lo) / (hi - lo) * plot.height(); };
+    auto toY = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
     auto toX = [&](double r) { return plot.left() + r / rMax * plot.width(); };
 
     // Axes: value 0 across, r = 0 up; the ends labelled.
@@ -111,7 +113,7 @@ class Panel {
         else
           path.lineTo(point);
       }
-      p_.setPen(QPen(s.colour, 1.5, s.style));
+      p_.setPen(QPen(s.colour, s.width, s.style));
       p_.drawPath(path);
     }
     p_.restore();
@@ -179,7 +181,7 @@ void ForceChart::Redraw() {
   Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
   top.Draw("Group 1 term: A1 B1 e^(-B1/r) / r\u00B2",
            {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), kYellow}},
-           {{&groupOne_, kYellow, Qt::SolidLine}});
+           {{&groupOne_, kYellow, Qt::SolidLine, 1.5}});
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
     return QString("%1: A %2, B %3, C %4, D %5")
@@ -188,8 +190,8 @@ void ForceChart::Redraw() {
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
               {{params("2", group2_), kFuchsia}, {params("3", group3_), kAqua}},
-              {{&groupTerms_.group2, kFuchsia, Qt::SolidLine},
-               {&groupTerms_.group3, kAqua, Qt::DashLine}});
+              {{&groupTerms_.group2, kFuchsia, Qt::SolidLine, 3.0},
+               {&groupTerms_.group3, kAqua, Qt::DashLine, 1.2}});
   update();
 }
 

@@ -17,6 +17,7 @@
 #include "editor/ForceChart.h"
 #include "editor/WorkingCopies.h"
 #include "simulation/NumberText.h"
+#include "simulation/X87.h"
 
 namespace velmora {
 
@@ -176,6 +177,8 @@ void TEditDlg::UpdateChart() {
     Image1->ShowGroupTerms(g2, g3);
   } catch (const ConversionError&) {
   }
+  // Nothing of the chart's work is left standing for later code.
+  x87::ClearFlags();
 }
 
 // --- grid handlers ----------------------------------------------------------

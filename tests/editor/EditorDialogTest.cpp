@@ -131,8 +131,12 @@ class EditorDialogTest : public QObject {
       QCOMPARE(f.Edit("EditX")->text(), QString("-3"));
       QVERIFY(!f.Find<QCheckBox>("DaoTrue")->isChecked());
 
-      // A click on the current cell reloads it too: typed text is gone.
+      // A click on the fixed number column does nothing.
       f.Type("EditX", "4");
+      f.ClickCell(0, 9);
+      QCOMPARE(f.Grid()->Row(), 6);
+      QCOMPARE(f.Edit("EditX")->text(), QString("4"));
+      // A click on the current cell reloads it: typed text is gone.
       f.ClickCell(2, 6);
       QCOMPARE(f.Edit("EditX")->text(), QString("-3"));
     });
