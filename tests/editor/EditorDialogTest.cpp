@@ -313,6 +313,41 @@ class EditorDialogTest : public QObject {
     QVERIFY(Errors(f.dialogs).isEmpty());
   }
 
+  // A failed write stops OK at that step; the dialog still closes with OK.
+  void okStopsAtAFailedWrite_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("startFile");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("documentWritten");
+    QTest::newRow("document folder missing")
+        << "missing/doc.velm" << "Start.ruda" << "Invalid filename" << false;
+    QTest::newRow("start file folder missing")
+        << "doc.velm" << "missing/Start.ruda" << "I/O error 105" << true;
+  }
+  void okStopsAtAFailedWrite() {
+    QFETCH(QString, document);
+    QFETCH(QString, startFile);
+    QFETCH(QString, error);
+    QFETCH(bool, documentWritten);
+    const QByteArray startName = startFile.toLatin1();
+    EditorFixture f(startName.constData());
+    PlaceTaon(f.state.taons, 1, 2, 2, 2);
+    const std::string path = f.Path(qPrintable(document));
+    f.dialogs.AnswerSave(path);
+    const bool ok = f.Run([&] {
+      f.Type("EditDT", "0,5");
+      f.Button("OKBtn")->click();
+    });
+    QVERIFY(ok);
+    QCOMPARE(Errors(f.dialogs), QStringList{error});
+    QCOMPARE(f.state.taons.Dt, 0.5L);  // taken before the write
+    QCOMPARE(QFile::exists(QString::fromStdString(path)), documentWritten);
+    // FileName is set between the two writes.
+    QCOMPARE(f.state.FileName, documentWritten ? path : std::string("DazizeVudize"));
+    QVERIFY(!QFile::exists(QString::fromStdString(f.StartFilePath())));
+    QCOMPARE(f.state.taons.NextX[1], 0.0L);  // the working copies were not reached
+  }
+
   // A field that does not convert stops OK or Save As there: the fields
   // before it are taken, none after it, and nothing is written.
   void conversionErrorPartWayThroughTheParameters_data() {

@@ -27,7 +27,9 @@ class EditorFixture {
   // A comma separator, as in the locales the program was written for.
   static constexpr char kSeparator = ',';
 
-  EditorFixture() : state(Edition::Velmora2010B, kSeparator) {
+  // `startFile` is the start file's name inside the temporary folder.
+  explicit EditorFixture(const char* startFile = "Start.ruda")
+      : state(Edition::Velmora2010B, kSeparator), startFile_(startFile) {
     // What start-up leaves when the start file names no document.
     state.taons.TaonCount = kMaxTaons;
     state.taons.Stopped = true;
@@ -39,7 +41,7 @@ class EditorFixture {
   }
 
   std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
-  std::string StartFilePath() const { return Path("Start.ruda"); }
+  std::string StartFilePath() const { return Path(startFile_); }
 
   template <class T>
   T* Find(const char* name) const {
@@ -93,6 +95,7 @@ class EditorFixture {
 
   QTemporaryDir dir;
   AppState state;
+  const char* startFile_;
   ScriptedDialogs dialogs;
   bool taoscope = false;
   std::unique_ptr<TEditDlg> dialog;
