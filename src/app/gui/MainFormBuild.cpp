@@ -210,6 +210,8 @@ void TMainForm::BuildListingPages() {
   Comment = new QPlainTextEdit(TabSheet2);
   Comment->setObjectName(QStringLiteral("Comment"));
   Comment->setPlainText(QStringLiteral("No Comment"));
+  // Tab leaves the memo for the next control; Enter makes a new line.
+  Comment->setTabChangesFocus(true);
   Comment->setGeometry(0, 0, 418, 132);
 }
 
