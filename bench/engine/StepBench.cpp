@@ -14,6 +14,7 @@
 #include "simulation/StepRules.h"
 #include "simulation/fast/FastEngine.h"
 #include "simulation/fast/LatticeFixture.h"
+#include "simulation/fast/WorkerPool.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +49,13 @@ void FixtureRestore(benchmark::State& state) {
   }
 }
 
+// One hand-over of an empty job to both workers and back: the price of each
+// of the two (with the Z-blocked pass four) parallel phases of a step.
+void PoolHandOff(benchmark::State& state) {
+  WorkerPool pool(2);
+  for (auto _ : state) benchmark::DoNotOptimize(pool.Run([](int) {}));
+}
+
 void RegisterAll() {
   for (Edition edition : {Edition::Velmora2010B, Edition::Velmora2010}) {
     for (bool blockade : {false, true}) {
@@ -62,6 +70,7 @@ void RegisterAll() {
     }
   }
   benchmark::RegisterBenchmark("FixtureRestore", FixtureRestore)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("PoolHandOff", PoolHandOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
 const bool kRegistered = (RegisterAll(), true);

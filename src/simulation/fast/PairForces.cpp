@@ -43,10 +43,6 @@ class RadialPowers {
   bool done_ = false;
 };
 
-namespace {
-
-}  // namespace
-
 PairForces::PairForces()
     : contributions_(static_cast<std::size_t>((kMaxTaons + 1) * (kMaxTaons + 1))) {}
 

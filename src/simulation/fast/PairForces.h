@@ -62,7 +62,10 @@ class PairForces {
   bool receives_[kMaxTaons + 1] = {};
   Rule rule_[kMaxTaons + 1] = {};
   std::vector<Pair> pairs_;
-  std::atomic<std::size_t> nextPair_{0};
+  // On a cache line of its own: every worker writes it, and the read-only
+  // members beside it would otherwise be fetched again after each write.
+  alignas(64) std::atomic<std::size_t> nextPair_{0};
+  char nextPairPadding_[64 - sizeof(std::atomic<std::size_t>)] = {};
 
   // B2, C2, D2, B3, C3, D3: each parameter's slot is the first of the six
   // with the same bits; one term per slot and pair.
