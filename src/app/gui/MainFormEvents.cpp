@@ -29,7 +29,7 @@
 #include "view/PictureRenderer.h"
 #include "view/Projection.h"
 #include "view/widgets/ListingModel.h"
-#include "view/widgets/SceneImageSurface.h"
+#include "view/qt/QImageSurface.h"
 #include "view/widgets/SceneWidget.h"
 
 namespace velmora {
@@ -173,7 +173,7 @@ void TMainForm::PrepareImage() {
 void TMainForm::DrawSceneNow() {
   PrepareImage();
   {
-    SceneImageSurface surface(sceneImage_);
+    QImageSurface surface(sceneImage_);
     DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
   }
   scene_->ImageChanged();
@@ -182,7 +182,7 @@ void TMainForm::DrawSceneNow() {
 void TMainForm::DrawPictureNow() {
   PrepareImage();
   {
-    SceneImageSurface surface(sceneImage_);
+    QImageSurface surface(sceneImage_);
     DrawPicture(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, state_.FigureKind);
   }
   scene_->ImageChanged();

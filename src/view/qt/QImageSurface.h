@@ -1,18 +1,22 @@
 #pragma once
-// A drawing surface that paints into a QImage with a QPainter, without
-// antialiasing: every pixel lands exactly where the renderer puts it, and
-// anything outside the image is clipped away. The painter is active for the
-// surface's lifetime, so make one per frame:
+// A drawing surface that paints into a 32-bit QImage (Format_RGB32 or
+// ARGB32): every pixel lands exactly where the renderer puts it, and
+// anything outside the image is clipped away. Rectangles, pixels and lines
+// are written straight into the image's memory, since the run loop draws the
+// scene after every step; text goes through a QPainter, opened at the first
+// text. Make one per frame:
 //
 //   { QImageSurface surface(image); DrawScene(surface, ...); }
 //
-// Text is the default UI font at 8 points; a QGuiApplication must exist.
+// Text is the default UI font at 8 points, without antialiasing; a
+// QGuiApplication must exist.
+
+#include <optional>
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPoint>
 
 #include "view/DrawingSurface.h"
 
@@ -38,10 +42,21 @@ class QImageSurface : public DrawingSurface {
   static QFont LabelFont();
 
  private:
-  QPainter painter_;
+  void Put(int x, int y, QRgb value) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+        static_cast<unsigned>(y) < static_cast<unsigned>(height_))
+      reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = value;
+  }
+  void FillSpan(int y, int left, int right, QRgb value);
+  QPainter& TextPainter();
+
+  QImage& image_;
   int width_, height_;
-  QColor pen_, brush_, font_;
-  QPoint position_;
+  uchar* bits_;
+  qsizetype stride_;
+  Colour pen_{0, 0, 0}, brush_{255, 255, 255}, font_{0, 0, 0};
+  int x_ = 0, y_ = 0;
+  std::optional<QPainter> painter_;
 };
 
 QColor ToQColor(Colour colour);
