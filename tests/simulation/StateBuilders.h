@@ -2,6 +2,7 @@
 // Small builders for test states.
 
 #include "simulation/TaonState.h"
+#include "simulation/fast/LatticeFixture.h"
 
 namespace velmora::testing {
 
@@ -33,14 +34,7 @@ inline void Place(TaonState& st, int i, Extended x, Extended y, Extended z) {
   st.SyncWorkingCopies(i);
 }
 
-// All 60 taons present on a 4 x 4 x 4 lattice of spacing 0.6.
-inline TaonState LatticeState() {
-  TaonState st = EmptyState();
-  for (int i = 1; i <= 60; ++i) {
-    const int n = i - 1;
-    Place(st, i, 0.6L * (n % 4), 0.6L * ((n / 4) % 4), 0.6L * (n / 16));
-  }
-  return st;
-}
+// All 60 taons at rest on the benchmark's lattice.
+inline TaonState LatticeState() { return MakeLatticeFixture(); }
 
 }  // namespace velmora::testing
