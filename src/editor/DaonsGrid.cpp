@@ -21,6 +21,7 @@ int ModelRow(int row) { return row - 1; }
 
 DaonsGrid::DaonsGrid(QWidget* parent) : QTableWidget(kRowCount - 1, kColumnCount, parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTextElideMode(Qt::ElideNone);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);
@@ -74,7 +75,9 @@ std::string DaonsGrid::Cell(int col, int row) const {
 void DaonsGrid::SetCell(int col, int row, const QString& text) {
   if (row < 0 || col < 0 || col >= kColumnCount || row >= kRowCount) return;
   QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(col) : item(ModelRow(row), col);
-  if (cell->text() != text) cell->setText(text);
+  if (cell->text() == text) return;
+  cell->setText(text);
+  cell->setToolTip(text);  // the whole value where the column clips it
 }
 
 int DaonsGrid::Row() const {

@@ -1,6 +1,9 @@
 // The document commands through the dialog interface: Open, Save, Save As,
 // New with the editor's answer, and the comment question.
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -113,6 +116,30 @@ class DocumentCommandsTest : public QObject {
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.Exists(chosen), kind == "short");
     if (kind == "short") QCOMPARE(f.ReadText(chosen).size(), std::size_t{100});
+  }
+
+  // The start file cannot take the chosen path: the document is read but not
+  // loaded, and nothing may later point Save at the chosen file.
+  void anOpenThatCannotRecordTheStartFileLeavesSaveOnTheOldDocument() {
+    AppFixture f;
+    const std::string first = f.WriteDocument(f.Path("first.velm"), test::RestingTaons(3, 0));
+    f.WriteStartFile(first);
+    TMainForm& form = f.Start();
+    const WindowDocument before = DocumentOf(f);
+    const std::string chosen = f.WriteDocument(f.Path("other.velm"), test::RestingTaons(7, 0.25L));
+    const std::string chosenBytes = f.ReadText(chosen);
+    QVERIFY(QFile::remove(QString::fromStdString(f.StartFile())));
+    QVERIFY(QDir().mkdir(QString::fromStdString(f.StartFile())));  // a folder in its place
+
+    f.dialogs().AnswerOpen(chosen);
+    f.Find<QAction>("Open1")->trigger();
+    QCOMPARE(f.Errors(), QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(DocumentOf(f), before);
+    QCOMPARE(f.state().StartFileText, first);
+    test::Expose(form);  // a paint in scene mode takes FileName from StartFileText
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.ReadText(chosen), chosenBytes);
+    QCOMPARE(f.ReadText(first).size(), std::size_t{3784});
   }
 
   void openWithoutCommentFileKeepsTheMemo() {

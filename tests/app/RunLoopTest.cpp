@@ -121,6 +121,44 @@ class RunLoopTest : public QObject {
     QCOMPARE(time->text(), QStringLiteral("4"));
   }
 
+  // Two presses queued in one pump: the stop branch, then the start branch,
+  // whose run nests inside the old one's pump; the old loop ends as soon as
+  // the nested one returns.
+  void twoPressesInOnePumpStopAndStartANestedRun() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    auto* go = f.Find<QPushButton>("Go");
+    QTimer::singleShot(0, [&] {
+      form.StopAfterSteps(3);
+      go->click();
+      go->click();
+    });
+    go->click();
+    QCOMPARE(f.state().taons.StepCount, 4);  // step 1, then 2..4 in the nested run
+    VerifyIdle(LookOf(f));
+  }
+
+  // Open between two steps sets the count to 0; the loop's own counter
+  // overwrites it at the next step.
+  void openDuringARunKeepsTheLoopsCount() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));
+    const std::string other = f.WriteDocument(f.Path("other.velm"), test::RestingTaons(9, 0.002L));
+    f.dialogs().AnswerOpen(other);
+    int countAfterOpen = -1;
+    QTimer::singleShot(0, [&] {
+      f.Find<QAction>("Open1")->trigger();
+      countAfterOpen = f.state().taons.StepCount;
+    });
+    form.StopAfterSteps(2);
+    f.Find<QPushButton>("Go")->click();
+    QCOMPARE(countAfterOpen, 0);
+    QCOMPARE(f.state().taons.StepCount, 2);
+    QCOMPARE(f.state().FileName, other);
+    QVERIFY(f.state().taons.IsPresent(9));
+    QVERIFY(f.Errors().isEmpty());
+  }
+
   void withoutShowListingARunLeavesTheListingAlone() {
     AppFixture f;
     TMainForm& form = StartOn(f, test::RestingTaons(4, 0.001L));

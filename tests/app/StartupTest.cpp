@@ -154,6 +154,12 @@ class StartupTest : public QObject {
     QCOMPARE(state.view.AngleStep, 0.01L);
     QCOMPARE(form.Listing()->CellText(0, 1), QStringLiteral("X"));
     QCOMPARE(form.findChild<QLineEdit*>("EditDT")->text(), QStringLiteral("0"));
+    if (startFileKind == "folder") {
+      // Without a start file the spiral is built all the same.
+      QVERIFY(state.PictureMode);
+      QCOMPARE(state.FileName, std::string("DazizeVudize"));
+      QCOMPARE(state.taons.DisplayX[2], 1.0L);
+    }
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }

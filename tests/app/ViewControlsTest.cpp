@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
+#include "simulation/NumberText.h"
 #include "TestMain.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
@@ -154,25 +155,27 @@ class ViewControlsTest : public QObject {
 
   void theSliderSetsBothSteps_data() {
     QTest::addColumn<int>("position");
-    QTest::addColumn<double>("angle");
-    QTest::addColumn<double>("scale");
-    QTest::newRow("0") << 0 << 0.0005 << 0.5;
-    QTest::newRow("3") << 3 << 0.003 << 3.0;
-    QTest::newRow("5") << 5 << 0.01 << 7.0;
-    QTest::newRow("10") << 10 << 2.0 << 50.0;
+    // The steps are the Extended values nearest to these decimals.
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("0") << 0 << "0.0005" << "0.5";
+    QTest::newRow("3") << 3 << "0.003" << "3";
+    QTest::newRow("5") << 5 << "0.01" << "7";
+    QTest::newRow("7") << 7 << "0.1" << "15";
+    QTest::newRow("10") << 10 << "2" << "50";
   }
   void theSliderSetsBothSteps() {
     QFETCH(int, position);
-    QFETCH(double, angle);
-    QFETCH(double, scale);
+    QFETCH(QString, angle);
+    QFETCH(QString, scale);
     AppFixture f;
     f.Start();
     QCOMPARE(f.state().view.ScaleStep, 3.0L);  // until the slider first moves
     auto* slider = f.Find<QSlider>("TrackBar");
     slider->setValue(position == 5 ? 4 : 5);
     slider->setValue(position);
-    QCOMPARE(double(f.state().view.AngleStep), angle);
-    QCOMPARE(f.state().view.ScaleStep, Extended(scale));
+    QVERIFY(SameBits(f.state().view.AngleStep, TextToFloat(angle.toStdString(), '.')));
+    QVERIFY(SameBits(f.state().view.ScaleStep, TextToFloat(scale.toStdString(), '.')));
   }
 
   void moveToCenterRestoresScaleAndPanButNotTheTurn() {

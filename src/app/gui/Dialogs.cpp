@@ -27,6 +27,18 @@ QtDialogs::QtDialogs(QString applicationTitle) : title_(std::move(applicationTit
 
 namespace {
 
+// The usual question before a save replaces an existing file, for the case
+// where the dialog itself could not ask: a native dialog checks the name as
+// typed, before the default extension is added to it.
+bool ConfirmReplace(QWidget* parent, const QString& caption, const std::string& path) {
+  const QString name = QFileInfo(PathToQString(path)).fileName();
+  QMessageBox box(QMessageBox::Warning, caption,
+                  QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& startPath,
                                          QFileDialog::AcceptMode mode, const QString& caption) {
   QFileDialog dialog(parent, caption);
@@ -35,16 +47,27 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
   dialog.setDefaultSuffix(QString::fromLatin1(kDocumentExtension));
-  // The save dialog keeps Qt's question before overwriting an existing file.
+  // The save dialog keeps the platform's question before overwriting an
+  // existing file.
   if (!startPath.empty()) {
     const QFileInfo start(PathToQString(startPath));
     dialog.setDirectory(start.absolutePath());
     dialog.selectFile(start.fileName());
   }
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog.selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return WithDefaultExtension(PathFromQString(files.first()));
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    const std::string chosen = PathFromQString(files.first());
+    const std::string path = WithDefaultExtension(chosen);
+    const bool extensionAdded = path != chosen;
+    if (mode == QFileDialog::AcceptSave && extensionAdded && QFileInfo::exists(PathToQString(path)) &&
+        !ConfirmReplace(parent, caption, path)) {
+      dialog.selectFile(QFileInfo(PathToQString(path)).fileName());
+      continue;  // No: back to the dialog, as with the dialog's own question
+    }
+    return path;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "documents/CommentFile.h"
 #include "documents/CommentPath.h"
 #include "documents/Document.h"
+#include "documents/IoError.h"
 #include "documents/RecordPacking.h"
 #include "documents/StartFile.h"
 #include "figures/FigureBuilder.h"
@@ -33,14 +34,19 @@ void TMainForm::ShowFileName(const std::string& text) { FName->setText(PathToQSt
 
 void TMainForm::LoadStartDocument() {
   if (!ReadStartFile(startFilePath_, state_.StartFileText)) {
-    CreateEmptyStartFile(startFilePath_);
-    BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-    state_.FileName = kPictureName;
+    try {
+      CreateEmptyStartFile(startFilePath_);
+    } catch (const IoError&) {
+      // Reported by the caller; the picture is built all the same, so the
+      // window starts with something to show.
+      BuildStartPicture();
+      throw;
+    }
+    BuildStartPicture();
     return;
   }
   if (state_.StartFileText.empty()) {
-    BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-    state_.FileName = kPictureName;
+    BuildStartPicture();
     return;
   }
   state_.PictureMode = false;
@@ -55,6 +61,11 @@ void TMainForm::LoadStartDocument() {
   }
   UnpackRecord(state_.recordBuffer, state_.taons);
   LoadCommentFor(state_.FileName);
+}
+
+void TMainForm::BuildStartPicture() {
+  BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
+  state_.FileName = kPictureName;
 }
 
 void TMainForm::LoadCommentFor(const std::string& documentPath) {
@@ -86,7 +97,11 @@ void TMainForm::Open1Click() {
   // still names the document it shows, and Save cannot overwrite the chosen
   // file with the old state.
   ReadDocument(*chosen, state_.recordBuffer, OpenStyle::Strict);
-  WriteStartFile(startFilePath_, *chosen, state_.StartFileText, CreateFailure::Strict);
+  // StartFileText names the chosen file only once the start file holds it:
+  // the next paint copies it into FileName, and Save writes there.
+  std::string startFileText = state_.StartFileText;
+  WriteStartFile(startFilePath_, *chosen, startFileText, CreateFailure::Strict);
+  state_.StartFileText = startFileText;
   UnpackRecord(state_.recordBuffer, state_.taons);
   state_.PictureMode = false;
   Go->setEnabled(true);

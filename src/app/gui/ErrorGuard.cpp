@@ -21,6 +21,8 @@ bool ErrorGuard::Run(const std::function<void()>& handler) const {
     // FloatingPointFault, ConversionError and IoError all carry their exact
     // message; anything else is shown the same way rather than let through.
     message = QString::fromUtf8(error.what());
+  } catch (...) {
+    message = QStringLiteral("Unexpected error");
   }
   x87::ClearFlags();
   dialogs_->ShowError(parent_, message);

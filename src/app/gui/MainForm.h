@@ -174,6 +174,8 @@ class TMainForm : public QMainWindow {
   void FillParameterFields();
   void CommentChange();
   void CommentExit();
+  // The spiral picture of a start without a last document.
+  void BuildStartPicture();
   void LoadCommentFor(const std::string& documentPath);
   void ShowFileName(const std::string& text);
 

@@ -194,6 +194,9 @@ void TMainForm::BuildListingPages() {
   DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
   DaonsTable->setModel(listing_);
   DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Narrow columns clip their text like the original grid, keeping the
+  // leading digits; the whole value shows as a tooltip.
+  DaonsTable->setTextElideMode(Qt::ElideNone);
   DaonsTable->setSelectionMode(QAbstractItemView::SingleSelection);
   DaonsTable->setCornerButtonEnabled(false);
   DaonsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -62,7 +62,7 @@ int ListingModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListingModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()) return {};
   return CellText(index.row() + 1, index.column() + 1);
 }
 
