@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,10 +80,15 @@ std::string_view TrimBlanks(std::string_view s) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// strtold in the C locale, whatever the process locale says.
-Extended ParseCanonical(const std::string& canonical) {
+// strtold in the C locale, whatever the process locale says. A number
+// beyond the Extended range is no valid value; one too small for it becomes
+// the nearest denormal or zero.
+Extended ParseCanonical(const std::string& canonical, std::string_view text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtold_l(canonical.c_str(), nullptr, cLocale);
+  errno = 0;
+  const Extended value = strtold_l(canonical.c_str(), nullptr, cLocale);
+  if (errno == ERANGE && std::isinf(value)) FailFloat(text);
+  return value;
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ Extended TextToFloat(std::string_view text, char decimalSeparator) {
     if (exponentDigits == 0) FailFloat(text);
   }
   if (i != s.size()) FailFloat(text);
-  return ParseCanonical(canonical);
+  return ParseCanonical(canonical, text);
 }
 
 std::int32_t TextToInt(std::string_view text) {

@@ -61,6 +61,11 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--frobnicate"},
       {"--square", "--edition", "2010", "--cool"},
       {"--square", "--out"},
+      {"--square", "--steps", "99999999999999999999"},
+      {"--square", "--steps", " 3"},
+      {"--square", "--steps", "2147483648"},
+      {"--square", "--threads", "0"},
+      {"--square", "--threads", "3000000000"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
@@ -143,6 +148,17 @@ TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
   r = RunArgs({"--square", "--out", Path("no/such/folder/x.velm")});
   EXPECT_EQ(r.status, kExitIo);
   EXPECT_EQ(r.err, "velmora-batch: Invalid filename\n");
+}
+
+// A listing that cannot be written is an I/O error, not a success.
+TEST_F(Batch, AFailedListingWriteExitsWithAnIoError) {
+  struct FullBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  EXPECT_EQ(RunBatch({"--square", "--listing", "coordinates"}, out, err, false), kExitIo);
+  EXPECT_EQ(err.str().rfind("velmora-batch: ", 0), 0u);
 }
 
 TEST_F(Batch, GapBytesComeFromTheInput) {

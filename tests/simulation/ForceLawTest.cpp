@@ -85,6 +85,26 @@ TEST(ForceLaw, GroupTermIsTheSlopeOfItsPotential) {
   EXPECT_EQ(GroupTerm<Extended>(1.2L, 0.001L), 0.0L);
 }
 
+// The steps of the group term in their written order, each with the
+// processor's primitives: the last bits depend on that order.
+TEST(ForceLaw, GroupTermKeepsTheWrittenOrderToTheLastBit) {
+  auto power = [](Extended base, Extended exponent) { return x87::Exp(exponent * x87::Ln(base)); };
+  for (Extended P : {0.3L, 0.671L, 1.25L}) {
+    for (Extended ratio : {0.93L, 1.01L, 1.2L}) {
+      const Extended r = ratio * P / 1.029L;
+      const Extended s = (1.029L / P) * r;
+      const Extended g = power(0.1029L / P, -1);
+      const Extended a = power(r, -2) * g;
+      const Extended b = (2.5L - power(s, 20)) * a;
+      const Extended c = (1 - x87::Ln(s)) * b;
+      const Extended e = -(c - x87::Ln(s) * (power(s, 18) * (205.8L / P)));
+      const Extended f = 2.5L - power(s, 20);
+      const Extended h = power((0.1029L / P) * r, -1) * f;
+      EXPECT_TRUE(SameBits(GroupTerm<Extended>(P, r), power(s, h) * e)) << P << " " << r;
+    }
+  }
+}
+
 // The contribution of j to k depends on the group of the source j.
 TEST(ForceLaw, ContributionFollowsTheSourceGroup) {
   TaonState st = EmptyState();

@@ -38,6 +38,9 @@ TEST(NumberText, GeneralFormat) {
       {2.718L, '.', "2.718"},
       {9.9999999999999999L, '.', "10"},
       {1e-300L, '.', "1E-300"},
+      // a tie at the fifteenth digit goes to the even neighbour
+      {100000000000000.5L, '.', "100000000000000"},
+      {100000000000001.5L, '.', "100000000000002"},
       {inf, '.', "INF"},
       {-inf, '.', "-INF"},
       {std::numeric_limits<Extended>::quiet_NaN(), '.', "NAN"},
@@ -50,6 +53,7 @@ TEST(NumberText, ReadsTheNearestExtended) {
       {0.01L, '.', "0.01"},   {0.01L, ',', "0,01"},     {-2.5L, ',', " -2,5 "},
       {1.5e-5L, '.', "1.5E-5"}, {1.5e-5L, '.', "1.5e-5"}, {1200.0L, '.', "1.2E+3"},
       {0.5L, '.', ".5"},      {3.0L, '.', "3."},        {2.718L, '.', "2.718"},
+      {0.0L, '.', "1E-5000"},
   };
   for (const TextCase& c : cases)
     EXPECT_EQ(TextToFloat(c.text, c.separator), c.value) << c.text;
@@ -70,7 +74,7 @@ TEST(NumberText, RejectsTextThatIsNoNumberWithTheTextQuoted) {
     char separator;
   } bad[] = {{"", '.'},     {"-", '.'},    {"1.5", ','},  {"1,5", '.'}, {"abc", '.'},
              {"1.2.3", '.'}, {"1E", '.'},  {"E5", '.'},   {"1 2", '.'}, {"inf", '.'},
-             {"X", '.'},    {"1,000.5", '.'}};
+             {"X", '.'},    {"1,000.5", '.'}, {"1E5000", '.'}, {"-1e4933", '.'}};
   for (const auto& b : bad) {
     try {
       TextToFloat(b.text, b.separator);

@@ -1,5 +1,6 @@
 #include "BatchOptions.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "simulation/NumberText.h"
@@ -17,6 +18,11 @@ const char* const kBatchUsage =
 
 namespace {
 
+// The step counter is a 32-bit number, as in the window.
+constexpr long long kMaxSteps = 2147483647;
+// More workers than this only wait on each other.
+constexpr long long kMaxThreads = 64;
+
 class ArgReader {
  public:
   explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
@@ -32,10 +38,14 @@ class ArgReader {
   std::size_t next_ = 0;
 };
 
-long long Count(const std::string& option, const std::string& text, long long min) {
-  char* end = nullptr;
-  const long long n = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || n < min) throw UsageError(option + ": bad number '" + text + "'");
+// A plain decimal count in [min, max].
+long long Count(const std::string& option, const std::string& text, long long min, long long max) {
+  const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  errno = 0;
+  const long long n = digitsOnly ? std::strtoll(text.c_str(), nullptr, 10) : -1;
+  if (!digitsOnly || errno == ERANGE || n < min || n > max)
+    throw UsageError(option + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                     ", not '" + text + "'");
   return n;
 }
 
@@ -63,7 +73,7 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
     else if (v == "2010") o.step.edition = Edition::Velmora2010;
     else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
   } else if (a == "--steps") {
-    o.steps = Count(a, in.ValueOf(a), 0);
+    o.steps = Count(a, in.ValueOf(a), 0, kMaxSteps);
   } else if (a == "--dt") {
     const std::string& v = in.ValueOf(a);
     try {
@@ -84,7 +94,7 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
     else if (v == "fast") o.engine = EngineKind::Fast;
     else throw UsageError("--engine: reference or fast, not '" + v + "'");
   } else if (a == "--threads") {
-    o.threads = static_cast<int>(Count(a, in.ValueOf(a), 1));
+    o.threads = static_cast<int>(Count(a, in.ValueOf(a), 1, kMaxThreads));
   } else if (a.rfind("--", 0) == 0) {
     throw UsageError("unknown option " + a);
   } else {

@@ -1,10 +1,13 @@
 #include "BatchRun.h"
 
+#include <cerrno>
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <ostream>
 
 #include "documents/Document.h"
+#include "documents/ErrnoCodes.h"
 #include "documents/IoError.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
@@ -95,12 +98,20 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       st.StepCount = static_cast<std::int32_t>(n);
       progress.Report(n);
     }
-    if (o.listing != ListingKind::None) PrintListing(st, o.listing, out);
+    if (o.listing != ListingKind::None) {
+      PrintListing(st, o.listing, out);
+      errno = 0;
+      if (!out.flush()) throw IoError(IoCodeFor(FileStep::Write, errno == 0 ? EIO : errno));
+    }
     if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
   } catch (const FloatingPointFault& e) {
     err << "step " << n << ": " << e.what() << "\n";
     return kExitFault;
   } catch (const IoError& e) {
+    err << "velmora-batch: " << e.what() << "\n";
+    return kExitIo;
+  } catch (const std::exception& e) {
+    // The system refused something else, such as a worker thread.
     err << "velmora-batch: " << e.what() << "\n";
     return kExitIo;
   }

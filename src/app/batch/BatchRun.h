@@ -14,7 +14,7 @@ namespace velmora {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitFault = 3;
-inline constexpr int kExitIo = 4;
+inline constexpr int kExitIo = 4;  // also any other refusal of the system
 
 // Runs the command line `args` (without the program name). The listing goes
 // to `out`, messages to `err`; `showProgress` prints steps done and steps per

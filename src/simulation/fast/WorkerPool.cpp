@@ -31,14 +31,24 @@ void AwaitChange(const std::atomic<T>& value, Pred done) {
 }  // namespace
 
 WorkerPool::WorkerPool(int workers) : size_(std::max(1, workers)), flags_(static_cast<std::size_t>(size_), 0) {
-  for (int w = 1; w < size_; ++w) threads_.emplace_back([this, w] { Serve(w); });
+  try {
+    for (int w = 1; w < size_; ++w) threads_.emplace_back([this, w] { Serve(w); });
+  } catch (...) {
+    // A thread that cannot start: end the ones already running, so the
+    // error reaches the caller instead of terminating the program.
+    StopWorkers();
+    throw;
+  }
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { StopWorkers(); }
+
+void WorkerPool::StopWorkers() {
   quit_.store(true, std::memory_order_release);
   generation_.fetch_add(1, std::memory_order_acq_rel);
   generation_.notify_all();
   for (std::thread& t : threads_) t.join();
+  threads_.clear();
 }
 
 std::uint16_t WorkerPool::RunPart(const std::function<void(int)>& job, int worker) {

@@ -30,6 +30,7 @@ class WorkerPool {
 
  private:
   void Serve(int worker);
+  void StopWorkers();
   static std::uint16_t RunPart(const std::function<void(int)>& job, int worker);
 
   int size_;

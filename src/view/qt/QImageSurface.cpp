@@ -102,7 +102,7 @@ QPainter& QImageSurface::TextPainter() {
 // The text's cell (advance by line height) is filled with the brush colour
 // first, then the glyphs are written on it in the font colour.
 void QImageSurface::TextOut(int x, int y, const std::string& text) {
-  if (std::abs(x) > kFar || std::abs(y) > kFar) return;  // far outside: nothing would show
+  if (x < -kFar || x > kFar || y < -kFar || y > kFar) return;  // far outside: nothing would show
   QPainter& painter = TextPainter();
   const QString s = QString::fromStdString(text);
   const QFontMetrics metrics(painter.font(), painter.device());
