@@ -76,8 +76,10 @@ void TMainForm::LoadCommentFor(const std::string& documentPath) {
   if (Comment->toPlainText() != memo) Comment->setPlainText(memo);
 }
 
-void TMainForm::New1Click() {
-  if (!editor_ || !editor_->Execute()) return;
+// What New and Open show once a state is in place: scene mode with Go
+// enabled, the document's name, the step count back at 0, and the scene,
+// listing and parameter fields drawn from the new state.
+void TMainForm::ShowNewDocument() {
   state_.PictureMode = false;
   Go->setEnabled(true);
   ShowFileName(state_.FileName);
@@ -86,6 +88,11 @@ void TMainForm::New1Click() {
   DrawSceneNow();
   FillListing();
   FillParameterFields();
+}
+
+void TMainForm::New1Click() {
+  if (!editor_ || !editor_->Execute()) return;
+  ShowNewDocument();
 }
 
 void TMainForm::Open1Click() {
@@ -103,15 +110,8 @@ void TMainForm::Open1Click() {
   WriteStartFile(startFilePath_, *chosen, startFileText, CreateFailure::Strict);
   state_.StartFileText = startFileText;
   UnpackRecord(state_.recordBuffer, state_.taons);
-  state_.PictureMode = false;
-  Go->setEnabled(true);
   state_.FileName = *chosen;
-  ShowFileName(state_.FileName);
-  state_.taons.StepCount = 0;
-  LTime->setText(QStringLiteral("0"));
-  DrawSceneNow();
-  FillListing();
-  FillParameterFields();
+  ShowNewDocument();
   LoadCommentFor(state_.FileName);
 }
 

@@ -174,6 +174,7 @@ class TMainForm : public QMainWindow {
   void FillParameterFields();
   void CommentChange();
   void CommentExit();
+  void ShowNewDocument();
   // The spiral picture of a start without a last document.
   void BuildStartPicture();
   void LoadCommentFor(const std::string& documentPath);
