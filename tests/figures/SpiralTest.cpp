@@ -4,6 +4,7 @@
 
 #include "FigureFixtures.h"
 #include "figures/FigureBuilder.h"
+#include "simulation/X87.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +132,24 @@ TEST(SectionPoint, DividesTheSegmentInTheRatio) {
   EXPECT_EQ(w.S.Z, 0.0L);
   EXPECT_EQ(w.A.X, 1.0L);  // A and B are inputs only
   EXPECT_EQ(w.B.Z, -2.0L);
+}
+
+// The ratio of the centroid step goes in as a double: exactly 0.5, where the
+// Extended ratio (h - R) / R is 0.5 + 2^-64. The difference shows in the last
+// bits of point 6, the first point grown (centroid of points 1, 2 and 5).
+TEST(SectionPoint, TheCentroidRatioIsTakenInDoublePrecision) {
+  const Extended h = x87::Sqrt(1 - 0.5L * 0.5L);
+  const Extended R = 0.5L / x87::Sin(1.0471975511965977461L);
+  const Extended lambda = (h - R) / R;
+  ASSERT_NE(lambda, 0.5L);
+  const Extended s = x87::Sqrt(h * h - 0.5L * 0.5L);
+  const Extended mid = 0.0L;  // Y of the midpoint of points 1 and 2
+  auto centroidY = [&](Extended ratio) { return (-s * ratio + mid) / (1 + ratio); };
+  ASSERT_FALSE(SameBits(centroidY(static_cast<double>(lambda)), centroidY(lambda)));
+
+  TaonState st;
+  BuildFigure(st, true, kSpiralFigure);
+  EXPECT_TRUE(SameBits(st.DisplayY[6], 2.0L * centroidY(static_cast<double>(lambda)) - 0));
 }
 
 }  // namespace
