@@ -87,6 +87,9 @@ void TEditDlg::BuildControls() {
 
   Image1 = new ForceChart(state_.decimalSeparator, this);
   Image1->setObjectName("Image1");
+  Image1->setToolTip(
+      "The pair force against the distance r for the parameters in the fields.\n"
+      "A grey legend: the fields give no curve now, so the last good curves stay.");
   Image1->move(0, 0);
 
   BuildParameterFields();

@@ -163,6 +163,13 @@ bool ForceChart::ShowGroupTerms(const GroupTermParameters& group2,
   return true;
 }
 
+void ForceChart::SetStale(bool groupOne, bool groupTerms) {
+  if (groupOne == groupOneStale_ && groupTerms == groupTermsStale_) return;
+  groupOneStale_ = groupOne;
+  groupTermsStale_ = groupTerms;
+  Redraw();
+}
+
 QString ForceChart::Number(Extended value) const {
   return QString::fromStdString(FloatToText(value, separator_));
 }
@@ -179,8 +186,10 @@ void ForceChart::Redraw() {
 
   const int half = kHeight / 2;
   Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
+  // Legends of curves that no longer follow the fields are grey.
+  auto legendColour = [](bool stale, QColor colour) { return stale ? QColor(150, 150, 150) : colour; };
   top.Draw("Group 1 term: A1 B1 e^(-B1/r) / r\u00B2",
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), kYellow}},
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kYellow)}},
            {{&groupOne_, kYellow, Qt::SolidLine, 1.5}});
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
@@ -189,7 +198,8 @@ void ForceChart::Redraw() {
   };
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
-              {{params("2", group2_), kFuchsia}, {params("3", group3_), kAqua}},
+              {{params("2", group2_), legendColour(groupTermsStale_, kFuchsia)},
+               {params("3", group3_), legendColour(groupTermsStale_, kAqua)}},
               {{&groupTerms_.group2, kFuchsia, Qt::SolidLine, 3.0},
                {&groupTerms_.group3, kAqua, Qt::DashLine, 1.2}});
   update();

@@ -24,6 +24,12 @@ class ForceChart : public QWidget {
   bool ShowGroupOne(Extended A1, Extended B1);
   bool ShowGroupTerms(const GroupTermParameters& group2, const GroupTermParameters& group3);
 
+  // Marks which charts no longer follow the fields (a field that does not
+  // convert, or values without a curve): their legends turn grey.
+  void SetStale(bool groupOne, bool groupTerms);
+  bool GroupOneStale() const { return groupOneStale_; }
+  bool GroupTermsStale() const { return groupTermsStale_; }
+
   // The curves on show, and the parameters they were computed from.
   const ForceCurve& GroupOne() const { return groupOne_; }
   const GroupTermCurves& GroupTerms() const { return groupTerms_; }
@@ -43,6 +49,7 @@ class ForceChart : public QWidget {
   GroupTermCurves groupTerms_;
   Extended a1_ = 0, b1_ = 0;
   GroupTermParameters group2_, group3_;
+  bool groupOneStale_ = false, groupTermsStale_ = false;
 };
 
 }  // namespace velmora

@@ -165,8 +165,9 @@ void TEditDlg::TakeEditorParameters() {
 
 void TEditDlg::UpdateChart() {
   // Only conversions can throw here; the curves themselves never fault.
+  bool groupOneShown = false, groupTermsShown = false;
   try {
-    Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
+    groupOneShown = Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
   } catch (const ConversionError&) {
   }
   try {
@@ -174,9 +175,10 @@ void TEditDlg::UpdateChart() {
                                  FieldNumber(EditD2)};
     const GroupTermParameters g3{FieldNumber(EditA3), FieldNumber(EditB3), FieldNumber(EditC3),
                                  FieldNumber(EditD3)};
-    Image1->ShowGroupTerms(g2, g3);
+    groupTermsShown = Image1->ShowGroupTerms(g2, g3);
   } catch (const ConversionError&) {
   }
+  Image1->SetStale(!groupOneShown, !groupTermsShown);
   // Nothing of the chart's work is left standing for later code.
   x87::ClearFlags();
 }

@@ -103,6 +103,7 @@ class ForceChartTest : public QObject {
       QVERIFY(SameBits(chart->ShownB1(), 0.0L));
       QCOMPARE(chart->GroupOne().values, std::vector<double>(kCurveSamples, 0.0));
       QVERIFY(SameBits(chart->ShownGroup2().D, 1.2L));
+      QVERIFY(!chart->GroupOneStale() && chart->GroupTermsStale());
       f.Type("EditA1", "2");
       f.Type("EditB1", "1,5");
       QVERIFY(SameBits(chart->ShownB1(), 1.5L));
@@ -117,16 +118,19 @@ class ForceChartTest : public QObject {
       f.Type("EditC3", "0,6");
       f.Type("EditD3", "0,8");
       QVERIFY(SameBits(chart->ShownGroup2().D, 0.7L));
+      QVERIFY(!chart->GroupTermsStale());
       const std::vector<double> good = chart->GroupTerms().group2.values;
 
       // Each keystroke counts, so every prefix of these texts is bad too.
       for (const char* bad : {"0", "-1", "abc", ".5", ""}) {
         f.Type("EditB2", bad);
         QCOMPARE(chart->GroupTerms().group2.values, good);
+        QVERIFY(chart->GroupTermsStale());  // the legend shows it
         QVERIFY(FlagsClear());
       }
       f.Type("EditB1", "");
       QVERIFY(SameBits(chart->ShownB1(), 1.5L));
+      QVERIFY(chart->GroupOneStale());
       QVERIFY(f.dialogs.shown().empty());
     });
   }
