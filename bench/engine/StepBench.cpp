@@ -13,7 +13,7 @@
 
 #include "simulation/StepRules.h"
 #include "simulation/fast/FastEngine.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
 #include "simulation/fast/WorkerPool.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include "documents/Document.h"
 #include "documents/IoError.h"
 #include "simulation/FloatingPointFault.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
 
 int main(int argc, char** argv) {
   velmora::InitFloatingPoint();

@@ -28,7 +28,7 @@
 #include "documents/Document.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 

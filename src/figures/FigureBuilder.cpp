@@ -58,16 +58,7 @@ void BuildEasySquare(TaonState& t) {
   SetDisplayPoint(t, 3, -0.212L, 0.212L, 0.212L);
   SetDisplayPoint(t, 4, -0.212L, 0.212L, -0.212L);
 
-  t.A1 = 1.0L;
-  t.B1 = 2.718L;
-  t.A2 = 1.0L;
-  t.B2 = 0.3L;
-  t.C2 = 0.671L;
-  t.D2 = 1.2L;
-  t.A3 = 1.0L;
-  t.B3 = 0.3L;
-  t.C3 = 0.671L;
-  t.D3 = 1.2L;
+  SetEasySquareParameters(t);
 
   for (int i = 1; i <= 4; ++i) {
     t.Present[i] = 1;
@@ -87,6 +78,19 @@ void BuildEasySquare(TaonState& t) {
 }
 
 }  // namespace
+
+void SetEasySquareParameters(TaonState& t) {
+  t.A1 = 1.0L;
+  t.B1 = 2.718L;
+  t.A2 = 1.0L;
+  t.B2 = 0.3L;
+  t.C2 = 0.671L;
+  t.D2 = 1.2L;
+  t.A3 = 1.0L;
+  t.B3 = 0.3L;
+  t.C3 = 0.671L;
+  t.D3 = 1.2L;
+}
 
 void SectionPoint(WorkingPoints& w, double lambda) {
   const Extended l = lambda;

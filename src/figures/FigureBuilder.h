@@ -33,4 +33,9 @@ struct WorkingPoints {
 // extended ratio is rounded to double on the way in.
 void SectionPoint(WorkingPoints& w, double lambda);
 
+// The easy square's ten force parameters, each the Extended nearest to its
+// decimal: A1 1, B1 2.718, A2 1, B2 0.3, C2 0.671, D2 1.2, A3 1, B3 0.3,
+// C3 0.671, D3 1.2. Test and benchmark configurations start from them.
+void SetEasySquareParameters(TaonState& t);
+
 }  // namespace velmora

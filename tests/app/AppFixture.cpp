@@ -8,6 +8,7 @@
 
 #include "documents/Document.h"
 #include "documents/RecordBuffer.h"
+#include "figures/FigureBuilder.h"
 #include "simulation/StepRules.h"
 
 namespace velmora::test {
@@ -67,16 +68,7 @@ TaonState RestingTaons(int n, Extended dt) {
   TaonState s;
   s.TaonCount = kMaxTaons;
   s.Dt = dt;
-  s.A1 = 1;
-  s.B1 = 2.718L;
-  s.A2 = 1;
-  s.B2 = 0.3L;
-  s.C2 = 0.671L;
-  s.D2 = 1.2L;
-  s.A3 = 1;
-  s.B3 = 0.3L;
-  s.C3 = 0.671L;
-  s.D3 = 1.2L;
+  SetEasySquareParameters(s);
   for (int i = 1; i <= n; ++i) {
     s.Present[i] = 1;
     s.CoordX[i] = 0.3L * ((i - 1) % 4) - 0.45L;

@@ -2,7 +2,8 @@
 // Small builders for test states.
 
 #include "simulation/TaonState.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/FigureBuilder.h"
+#include "figures/LatticeFixture.h"
 
 namespace velmora::testing {
 
@@ -10,16 +11,7 @@ namespace velmora::testing {
 inline TaonState EmptyState() {
   TaonState st;
   st.TaonCount = 60;
-  st.A1 = 1;
-  st.B1 = 2.718L;
-  st.A2 = 1;
-  st.B2 = 0.3L;
-  st.C2 = 0.671L;
-  st.D2 = 1.2L;
-  st.A3 = 1;
-  st.B3 = 0.3L;
-  st.C3 = 0.671L;
-  st.D3 = 1.2L;
+  SetEasySquareParameters(st);
   st.Dt = 0.01L;
   return st;
 }

@@ -14,7 +14,7 @@
 #include "RandomScenario.h"
 #include "simulation/fast/FastEngine.h"
 #include "simulation/fast/FastGroupTerm.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
 
 namespace velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
 
 namespace velmora {
 namespace {

@@ -1,17 +1,13 @@
-#include "simulation/fast/LatticeFixture.h"
+#include "figures/LatticeFixture.h"
+
+#include "figures/FigureBuilder.h"
 
 namespace velmora {
 
 TaonState MakeLatticeFixture() {
   TaonState st;
   st.TaonCount = 60;
-  st.A1 = 1;
-  st.B1 = 2.718L;
-  st.A2 = 1;
-  st.B2 = 0.3L;
-  st.C2 = 0.671L;
-  st.D2 = 1.2L;
-  st.A3 = 1;
+  SetEasySquareParameters(st);
   st.B3 = 0.31L;
   st.C3 = 0.68L;
   st.D3 = 1.25L;
