@@ -12,15 +12,7 @@ class DistanceCalculatorTest : public QObject {
   static void Arrange(EditorFixture& f) {
     TaonState& t = f.state.taons;
     auto place = [&t](int i, Extended x, Extended y, Extended z, Extended vx, Extended vy,
-                      Extended vz) {
-      t.Present[i] = 1;
-      t.CoordX[i] = x;
-      t.CoordY[i] = y;
-      t.CoordZ[i] = z;
-      t.VeloX[i] = vx;
-      t.VeloY[i] = vy;
-      t.VeloZ[i] = vz;
-    };
+                      Extended vz) { test::PlaceTaon(t, i, x, y, z, vx, vy, vz); };
     place(1, 0, 0, 0, 1, 2, 3);
     place(2, 3, 4, 0, 1, 8, 11);
     place(4, 0.5L, 0, 0, 0, 0, 0);

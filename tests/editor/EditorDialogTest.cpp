@@ -34,17 +34,6 @@ const ParameterField kParameterFields[] = {
     {"EditD2", &TaonState::D2}, {"EditA3", &TaonState::A3}, {"EditB3", &TaonState::B3},
     {"EditC3", &TaonState::C3}, {"EditD3", &TaonState::D3}};
 
-void PlaceTaon(TaonState& t, int i, Extended x, Extended y, Extended z, Extended vx = 0,
-               Extended vy = 0, Extended vz = 0) {
-  t.Present[i] = 1;
-  t.CoordX[i] = x;
-  t.CoordY[i] = y;
-  t.CoordZ[i] = z;
-  t.VeloX[i] = vx;
-  t.VeloY[i] = vy;
-  t.VeloZ[i] = vz;
-}
-
 TaonState ReadBack(const std::string& path) {
   RecordBuffer buffer;
   TaonState read;

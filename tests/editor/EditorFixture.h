@@ -22,6 +22,19 @@
 
 namespace velmora::test {
 
+// Makes taon i present with the given committed position and velocity
+// (the working copies are left alone).
+inline void PlaceTaon(TaonState& t, int i, Extended x, Extended y, Extended z, Extended vx = 0,
+               Extended vy = 0, Extended vz = 0) {
+  t.Present[i] = 1;
+  t.CoordX[i] = x;
+  t.CoordY[i] = y;
+  t.CoordZ[i] = z;
+  t.VeloX[i] = vx;
+  t.VeloY[i] = vy;
+  t.VeloZ[i] = vz;
+}
+
 class EditorFixture {
  public:
   // A comma separator, as in the locales the program was written for.
