@@ -48,9 +48,9 @@ std::string AppFixture::WriteDocument(const std::string& path, const TaonState& 
   return path;
 }
 
-TMainForm& AppFixture::Start(Edition edition, bool show) {
+TMainForm& AppFixture::Start(Edition edition, bool show, const std::string& documentToOpen) {
   state_ = std::make_unique<AppState>(edition, '.');
-  form_ = std::make_unique<TMainForm>(*state_, dialogs_, startFile_, MakeReferenceEngine());
+  form_ = std::make_unique<TMainForm>(*state_, dialogs_, startFile_, MakeReferenceEngine(), documentToOpen);
   if (show) {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("window not exposed");

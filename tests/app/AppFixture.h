@@ -34,8 +34,10 @@ class AppFixture {
   // Writes `state` as a document at `path` and returns the path.
   std::string WriteDocument(const std::string& path, const TaonState& state) const;
 
-  // Creates the main window (its creation runs the start-up) and shows it.
-  TMainForm& Start(Edition edition = Edition::Velmora2010B, bool show = true);
+  // Creates the main window (its creation runs the start-up, opening
+  // `documentToOpen` when given, as from the command line) and shows it.
+  TMainForm& Start(Edition edition = Edition::Velmora2010B, bool show = true,
+                   const std::string& documentToOpen = {});
 
   TMainForm& form() { return *form_; }
   AppState& state() { return *state_; }

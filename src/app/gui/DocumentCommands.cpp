@@ -99,19 +99,33 @@ void TMainForm::Open1Click() {
   const std::optional<std::string> chosen = dialogs_.AskOpenPath(this, lastOpenPath_);
   if (!chosen) return;
   lastOpenPath_ = *chosen;
-  // The window switches to the new document only once it has been read, the
-  // start file written and the record unpacked: after a failure the window
-  // still names the document it shows, and Save cannot overwrite the chosen
-  // file with the old state.
-  ReadDocument(*chosen, state_.recordBuffer, OpenStyle::Strict);
+  ReadChosenDocument(*chosen);
+  ShowNewDocument();
+  LoadCommentFor(state_.FileName);
+}
+
+// The part of Open after the dialog. The window switches to the new document
+// only once it has been read, the start file written and the record
+// unpacked: after a failure the window still names the document it shows,
+// and Save cannot overwrite the chosen file with the old state.
+void TMainForm::ReadChosenDocument(const std::string& path) {
+  ReadDocument(path, state_.recordBuffer, OpenStyle::Strict);
   // StartFileText names the chosen file only once the start file holds it:
   // the next paint copies it into FileName, and Save writes there.
   std::string startFileText = state_.StartFileText;
-  WriteStartFile(startFilePath_, *chosen, startFileText, CreateFailure::Strict);
+  WriteStartFile(startFilePath_, path, startFileText, CreateFailure::Strict);
   state_.StartFileText = startFileText;
   UnpackRecord(state_.recordBuffer, state_.taons);
-  state_.FileName = *chosen;
-  ShowNewDocument();
+  state_.FileName = path;
+}
+
+// Open at start-up, in place of LoadStartDocument: the same steps as Open,
+// while the first paint, not this, draws the scene.
+void TMainForm::OpenStartDocument(const std::string& path) {
+  ReadChosenDocument(path);
+  state_.PictureMode = false;
+  Go->setEnabled(true);
+  ShowFileName(state_.FileName);
   LoadCommentFor(state_.FileName);
 }
 

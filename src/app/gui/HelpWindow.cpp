@@ -39,9 +39,10 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 QStringList HelpWindow::DefaultSearchPath() {
   QStringList folders;
-  folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
-#ifdef VELMORA_HELP_DATA_DIR
-  folders << QStringLiteral(VELMORA_HELP_DATA_DIR);
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  folders << programFolder.filePath(QStringLiteral("help"));
+#ifdef VELMORA_HELP_FROM_BINDIR
+  folders << QDir::cleanPath(programFolder.filePath(QStringLiteral(VELMORA_HELP_FROM_BINDIR)));
 #endif
   return folders;
 }

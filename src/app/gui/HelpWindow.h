@@ -2,7 +2,8 @@
 // Our own help window. It is handed a help file by its bare name, as the
 // help commands name them ("HlpArtUk.hlp", "HlpArtRu.hlp", "HlpArtPl.hlp"),
 // finds the page we wrote for it through its own search path (the "help"
-// folder next to the executable, then the installed data folder) and shows
+// folder next to the executable, then the installed data folder reached from
+// the executable's folder, ../share/velmora/help by default) and shows
 // its contents page. A help file it cannot find it reports itself, in the
 // window; the program is not told.
 

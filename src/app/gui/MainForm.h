@@ -55,9 +55,12 @@ class SceneWidget;
 class TMainForm : public QMainWindow {
  public:
   // The start-up of the window (FormCreate) runs inside the constructor.
-  // `startFilePath` is the start file's location, bound once here.
+  // `startFilePath` is the start file's location, bound once here. A
+  // `documentToOpen` is opened as File > Open would, in place of the load of
+  // the last document (a double-clicked document).
   TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePath,
-            std::unique_ptr<StepEngine> engine, QWidget* parent = nullptr);
+            std::unique_ptr<StepEngine> engine, std::string documentToOpen = {},
+            QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // Main routine, after the window: the editor dialog File > New opens, and
@@ -167,6 +170,8 @@ class TMainForm : public QMainWindow {
 
   // DocumentCommands.cpp
   void LoadStartDocument();
+  void OpenStartDocument(const std::string& path);
+  void ReadChosenDocument(const std::string& path);
   void New1Click();
   void Open1Click();
   void Save1Click();
@@ -196,6 +201,7 @@ class TMainForm : public QMainWindow {
   Dialogs& dialogs_;
   ErrorGuard guard_;
   std::string startFilePath_;
+  std::string documentToOpen_;
   std::unique_ptr<StepEngine> engine_;
   std::unique_ptr<TaonEditor> editor_;
   QDialog* aboutBox_ = nullptr;

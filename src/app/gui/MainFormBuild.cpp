@@ -72,12 +72,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePath,
-                     std::unique_ptr<StepEngine> engine, QWidget* parent)
+                     std::unique_ptr<StepEngine> engine, std::string documentToOpen,
+                     QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       dialogs_(dialogs),
       guard_(dialogs, this),
       startFilePath_(std::move(startFilePath)),
+      documentToOpen_(std::move(documentToOpen)),
       engine_(std::move(engine)),
       help_(std::make_unique<HelpWindow>()) {
   BuildWindow();
@@ -390,8 +392,10 @@ void TMainForm::FormCreate() {
     BuildDeltaMatrix(view);
   });
   // A strict failure of the load is shown; start-up still completes, so the
-  // window is usable.
-  guard_.Run([&] { LoadStartDocument(); });
+  // window is usable. A document named on the command line that cannot be
+  // opened leaves the window as the load of the last document would.
+  const bool opened = !documentToOpen_.empty() && guard_.Run([&] { OpenStartDocument(documentToOpen_); });
+  if (!opened) guard_.Run([&] { LoadStartDocument(); });
   view.PanStep = 5.0L;
   view.ScaleStep = 3.0L;
   view.AngleStep = 0.01L;

@@ -1,10 +1,15 @@
 #include "app/gui/Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
+#include <iostream>
+
+#include "app/commandline/CommandLine.h"
+#include "app/commandline/QtArguments.h"
 #include "app/gui/AboutBox.h"
 #include "app/gui/AppState.h"
 #include "app/gui/Dialogs.h"
@@ -41,17 +46,26 @@ char LocaleDecimalSeparator() {
 
 int RunVelmora(Edition edition, int argc, char** argv) {
   InitFloatingPoint();
+  const EditionSettings& settings = SettingsOf(edition);
+  // The command line is read before any Qt object exists: --help and
+  // --version need no display.
+  const WindowCommandLine command = ParseWindowCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (command.action != WindowAction::Run) {
+    const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    return AnswerWithoutWindow(command, program, settings.title, std::cout, std::cerr);
+  }
+  QtArguments qtArguments(command.qtArguments);
   // 1. The application object.
-  QApplication application(argc, argv);
+  QApplication application(qtArguments.argc(), qtArguments.argv());
   InitFloatingPoint();
   // 2. The title: the task bar's and the error boxes'.
-  const EditionSettings& settings = SettingsOf(edition);
   QApplication::setApplicationName(QString::fromLatin1(settings.title));
   QtDialogs dialogs{QString::fromLatin1(settings.title)};
   AppState state(edition, LocaleDecimalSeparator());
 
-  // 3. The main window; its creation loads the start document.
-  TMainForm mainForm(state, dialogs, LocateStartFile(), MakeDefaultEngine());
+  // 3. The main window; its creation loads the start document, or the
+  // document named on the command line.
+  TMainForm mainForm(state, dialogs, LocateStartFile(), MakeDefaultEngine(), command.document);
   // 4. The editor dialog, hidden.
   mainForm.SetEditor(MakeEditor(mainForm.MakeEditorContext()));
   // 5. The About box, hidden.

@@ -1,0 +1,110 @@
+// The windows' command line: what is answered without a window, what goes
+// to Qt, and which document is opened.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/commandline/CommandLine.h"
+#include "app/commandline/QtArguments.h"
+
+namespace velmora {
+namespace {
+
+WindowCommandLine Parse(std::vector<std::string> rest) {
+  rest.insert(rest.begin(), "velmora2010b");
+  return ParseWindowCommandLine(rest);
+}
+
+TEST(WindowCommandLine, NoArgumentsRunsTheStartUpLoad) {
+  const WindowCommandLine c = Parse({});
+  EXPECT_EQ(c.action, WindowAction::Run);
+  EXPECT_EQ(c.document, "");
+  EXPECT_EQ(c.qtArguments, std::vector<std::string>{"velmora2010b"});
+}
+
+TEST(WindowCommandLine, HelpAndVersionWinWhereverTheyStand) {
+  struct Case {
+    std::vector<std::string> args;
+    WindowAction action;
+  } cases[] = {
+      {{"--help"}, WindowAction::Help},
+      {{"-h"}, WindowAction::Help},
+      {{"a.velm", "--help"}, WindowAction::Help},
+      {{"-platform", "offscreen", "--version"}, WindowAction::Version},
+      {{"-v"}, WindowAction::Version},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parse(c.args).action, c.action) << c.args.back();
+}
+
+TEST(WindowCommandLine, QtOptionsPassThroughWithTheirValues) {
+  const WindowCommandLine c =
+      Parse({"-platform", "offscreen", "doc.velm", "--style=Fusion", "-reverse", "-qwindowtitle", "T"});
+  ASSERT_EQ(c.action, WindowAction::Run);
+  const std::vector<std::string> expected = {"velmora2010b", "-platform", "offscreen", "--style=Fusion",
+                                             "-reverse",     "-qwindowtitle", "T"};
+  EXPECT_EQ(c.qtArguments, expected);
+  EXPECT_EQ(std::filesystem::path(c.document).filename(), "doc.velm");
+}
+
+TEST(WindowCommandLine, BadCommandLinesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"-x"}, "unknown option -x"},
+      {{"-reverse=1"}, "unknown option -reverse=1"},
+      {{"-platform"}, "-platform needs a value"},
+      {{"a.velm", "b.velm"}, "one document at most"},
+  };
+  for (const Case& c : cases) {
+    const WindowCommandLine parsed = Parse(c.args);
+    EXPECT_EQ(parsed.action, WindowAction::UsageError) << c.error;
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+TEST(WindowCommandLine, TheDocumentBecomesAnAbsolutePath) {
+  const WindowCommandLine c = Parse({"./examples/../stable.velm"});
+  EXPECT_EQ(c.document, (std::filesystem::current_path() / "stable.velm").string());
+  EXPECT_EQ(Parse({"/tmp/x.velm"}).document, "/tmp/x.velm");
+}
+
+TEST(WindowCommandLine, AfterTwoDashesADashNameIsADocument) {
+  const WindowCommandLine c = Parse({"--", "-odd.velm"});
+  ASSERT_EQ(c.action, WindowAction::Run);
+  EXPECT_EQ(std::filesystem::path(c.document).filename(), "-odd.velm");
+  EXPECT_EQ(c.qtArguments.size(), 1u);
+}
+
+TEST(WindowCommandLine, AnswersPrintToTheRightStreamWithTheirStatus) {
+  struct Case {
+    std::string arg;
+    int status;
+    std::string outStart, errStart;
+  } cases[] = {
+      {"--help", 0, "usage: velmora2010b ", ""},
+      {"--version", 0, "velmora2010b 1.", ""},
+      {"--bogus", 2, "", "velmora2010b: unknown option --bogus\nusage: velmora2010b "},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(AnswerWithoutWindow(Parse({c.arg}), "velmora2010b", "Velmora2010B", out, err), c.status);
+    EXPECT_EQ(out.str().substr(0, c.outStart.size()), c.outStart) << c.arg;
+    EXPECT_EQ(err.str().substr(0, c.errStart.size()), c.errStart) << c.arg;
+    EXPECT_EQ(out.str().empty(), c.outStart.empty()) << c.arg;
+  }
+}
+
+TEST(QtArguments, GivesAWritableArgvEndedByANullPointer) {
+  QtArguments args({"prog", "-platform", "offscreen"});
+  ASSERT_EQ(args.argc(), 3);
+  EXPECT_STREQ(args.argv()[0], "prog");
+  EXPECT_STREQ(args.argv()[2], "offscreen");
+  EXPECT_EQ(args.argv()[3], nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
