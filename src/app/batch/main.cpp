@@ -8,8 +8,17 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "app/commandline/CommandLine.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--help") {
+    std::cout << velmora::kBatchUsage << "See the manual page velmora-batch(1) for more.\n";
+    return velmora::kExitOk;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << velmora::VersionText("velmora-batch");
+    return velmora::kExitOk;
+  }
   return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
 }

@@ -104,17 +104,17 @@ int AnswerWithoutWindow(const WindowCommandLine& command, const std::string& pro
   switch (command.action) {
     case WindowAction::Help:
       out << WindowHelp(program, title);
-      return kExitHelp;
+      return kExitPrinted;
     case WindowAction::Version:
       out << VersionText(program);
-      return kExitHelp;
+      return kExitPrinted;
     case WindowAction::UsageError:
       err << program << ": " << command.error << "\n" << WindowUsage(program);
-      return kExitUsage;
+      return kExitBadCommandLine;
     case WindowAction::Run:
       break;
   }
-  return kExitHelp;
+  return kExitPrinted;
 }
 
 }  // namespace velmora

@@ -31,8 +31,8 @@ struct WindowCommandLine {
 WindowCommandLine ParseWindowCommandLine(const std::vector<std::string>& args);
 
 // Exit statuses of a window program that ends before its window opens.
-inline constexpr int kExitHelp = 0;
-inline constexpr int kExitUsage = 2;
+inline constexpr int kExitPrinted = 0;
+inline constexpr int kExitBadCommandLine = 2;
 
 // Answers --help, --version or a usage error on `out` / `err` and returns
 // the exit status. `program` is the executable's name, `title` the edition's.

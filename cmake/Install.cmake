@@ -1,0 +1,72 @@
+# What `cmake --install` puts where, under any prefix (GNUInstallDirs):
+#
+#   bin/                      velmora2010b, velmora2010, velmora-batch
+#   share/velmora/help/       the help pages (found from the programs' own folder)
+#   share/velmora/examples/   example documents with their comment files
+#   share/applications/       a desktop entry per edition
+#   share/metainfo/           AppStream metainfo per edition
+#   share/mime/packages/      the *.velm document type
+#   share/icons/hicolor/      the program icon, PNG sizes and scalable
+#   share/man/man1/           manual pages of the three programs
+#   share/doc/velmora/        README, LICENSE
+#
+# Uninstall: `cmake --build BUILD --target uninstall` removes every file the
+# last install listed in BUILD/install_manifest.txt.
+include(GNUInstallDirs)
+
+set(VELMORA_APP_IDS io.github.velmora.Velmora2010B io.github.velmora.Velmora2010)
+set(VELMORA_ICON_NAME io.github.velmora.Velmora)
+set(VELMORA_DATA ${CMAKE_SOURCE_DIR}/data)
+
+foreach(program velmora2010b velmora2010 velmora-batch)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+file(GLOB VELMORA_INSTALLED_HELP ${CMAKE_SOURCE_DIR}/help/*.html)
+install(FILES ${VELMORA_INSTALLED_HELP} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/help)
+file(GLOB VELMORA_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.velm ${CMAKE_SOURCE_DIR}/examples/*.txt)
+install(FILES ${VELMORA_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples)
+
+foreach(id ${VELMORA_APP_IDS})
+  install(FILES ${VELMORA_DATA}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${VELMORA_DATA}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endforeach()
+install(FILES ${VELMORA_DATA}/velmora-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${VELMORA_ICON_NAME}.xml)
+
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES ${VELMORA_DATA}/icons/hicolor/${size}x${size}/${VELMORA_ICON_NAME}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${VELMORA_DATA}/icons/${VELMORA_ICON_NAME}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Manual pages, compressed as Debian wants them (gzip -n: no time stamp, so
+# the bytes do not change from build to build).
+set(VELMORA_MAN_PAGES)
+foreach(page velmora2010b velmora2010 velmora-batch)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9n -c ${VELMORA_DATA}/man/${page}.1 > ${compressed}
+    DEPENDS ${VELMORA_DATA}/man/${page}.1
+    VERBATIM)
+  list(APPEND VELMORA_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(velmora_man_pages ALL DEPENDS ${VELMORA_MAN_PAGES})
+install(FILES ${VELMORA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+
+# A desktop learns of a new document type, entry and icon from caches; an
+# install straight into a live prefix refreshes them. A staged install
+# (DESTDIR, as packaging does) leaves that to the package's triggers.
+install(CODE "set(VELMORA_DATADIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RefreshDesktopCaches.cmake)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake.in ${CMAKE_BINARY_DIR}/Uninstall.cmake @ONLY)
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_BINARY_DIR}/Uninstall.cmake
+  COMMENT "Removing the files of the last install")
