@@ -40,7 +40,7 @@ for example in "$source"/examples/*.velm; do
 done
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "not installed: $file"; done
 for program in velmora2010b velmora2010 velmora-batch; do [ -x "$prefix/bin/$program" ] || fail "$program not executable"; done
-installed=$(wc -l < "$manifest")
+installed=$(grep -c "" "$manifest")
 [ "$installed" -eq "${#expected[@]}" ] || fail "installed $installed files, expected ${#expected[@]}"
 
 # Icons have the sizes their folders say.
