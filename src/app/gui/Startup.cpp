@@ -60,6 +60,9 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   InitFloatingPoint();
   // 2. The title: the task bar's and the error boxes'.
   QApplication::setApplicationName(QString::fromLatin1(settings.title));
+  // The desktop entry io.github.velmora.<title>.desktop: the desktop finds
+  // the window's icon and name through it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmora.") + QString::fromLatin1(settings.title));
   QtDialogs dialogs{QString::fromLatin1(settings.title)};
   AppState state(edition, LocaleDecimalSeparator());
 
