@@ -1,11 +1,11 @@
 #include "app/gui/Startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/commandline/CommandLine.h"
@@ -51,7 +51,7 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // --version need no display.
   const WindowCommandLine command = ParseWindowCommandLine(std::vector<std::string>(argv, argv + argc));
   if (command.action != WindowAction::Run) {
-    const std::string program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
     return AnswerWithoutWindow(command, program, settings.title, std::cout, std::cerr);
   }
   QtArguments qtArguments(command.qtArguments);
