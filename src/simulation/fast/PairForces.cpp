@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kChunk = 8;
 // How many chains run side by side.
 constexpr int kLanes = 2;
+const ActingWindow kSafeKeys = {bits::OrderKey(kSafeDistanceLow), bits::OrderKey(kSafeDistanceHigh)};
 
 // Keeps a value that is computed only for the faults it may raise: the
 // compiler must not remove its operations.
@@ -35,6 +36,10 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
     }
   }
 
+  sourceCount_ = 0;
+  for (int j = 1; j <= n_; ++j)
+    if (st.IsPresent(j) && rule_[j] != Rule::None) sources_[sourceCount_++] = j;
+
   pairs_.clear();
   for (int a = 1; a <= n_; ++a) {
     if (!st.IsPresent(a)) continue;
@@ -57,7 +62,15 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   }
   for (int i = 0; i < 6; ++i) {
     (i < 3 ? usedByGroup2_ : usedByGroup3_)[slot_[i]] = true;
-    if (slot_[i] == i) constants_[i] = MakeGroupConstants(params[i]);
+    if (slot_[i] != i) continue;
+    constants_[i] = MakeGroupConstants(params[i]);
+    // The window depends on the parameter alone; it is found again only
+    // when the parameter changes.
+    if (constants_[i].tame && !(actingKnown_[i] && SameBits(actingParam_[i], params[i]))) {
+      acting_[i] = ActingDistances(constants_[i]);
+      actingParam_[i] = params[i];
+      actingKnown_[i] = true;
+    }
   }
   negB1_ = -st.B1;
   return x87::StatusWord() & x87::kFaultFlags;
@@ -75,6 +88,7 @@ struct PairForces::ChunkWork {
   Extended r[kChunk];
   bool uses[kChunk][4];
   bool radial[kChunk];
+  unsigned computed[kChunk];  // bit i: value[i] holds term i, otherwise it is +0
   Extended lnR[kChunk];
   Extended rPow2[kChunk];
   Extended value[kChunk][6];
@@ -209,17 +223,19 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   bool* uses = w.uses[index];
   for (int g = 1; g <= 3; ++g) uses[g] = (fromA && GroupOf(a, n_) == g) || (fromB && GroupOf(b, n_) == g);
 
-  const bool safe = IsSafeDistance(r);
+  const unsigned __int128 rKey = bits::OrderKey(r);
+  const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
+  unsigned computed = 0;
   for (int i = 0; i < 6; ++i) {
     if (slot_[i] != i) continue;
     const GroupConstants& k = constants_[i];
     const bool used = (uses[2] && usedByGroup2_[i]) || (uses[3] && usedByGroup3_[i]);
-    const Extended s = ReducedDistance(k, r);
-    w.value[index][i] = 0;
-    if (k.tame && safe && (!used || IsSilent(s))) continue;
-    w.terms[w.termCount++] = {index, i, !used, {&k, r, s, 0}};
+    if (k.tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
+    w.terms[w.termCount++] = {index, i, !used, {&k, r, ReducedDistance(k, r), 0}};
+    computed |= 1u << i;
   }
+  w.computed[index] = computed;
   w.radial[index] = w.termCount > before || uses[1];
 }
 
@@ -227,15 +243,16 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   const TaonState& st = *st_;
   const int a = p.a;
   const int b = p.b;
-  const Extended* value = w.value[index];
   const bool* uses = w.uses[index];
+  const unsigned computed = w.computed[index];
+  auto value = [&](int slot) { return (computed >> slot) & 1 ? w.value[index][slot] : Extended(0); };
   const Extended r = w.r[index];
 
   // What a source of each group puts in front of w: the group 1 factors, or
   // the bracket of the three terms of groups 2 and 3.
   Extended bracket[4] = {0, 0, 0, 0};
-  if (uses[2]) bracket[2] = ((Extended(0) + value[slot_[0]]) + value[slot_[1]]) + value[slot_[2]];
-  if (uses[3]) bracket[3] = ((Extended(0) + value[slot_[3]]) + value[slot_[4]]) + value[slot_[5]];
+  if (uses[2]) bracket[2] = ((Extended(0) + value(slot_[0])) + value(slot_[1])) + value(slot_[2]);
+  if (uses[3]) bracket[3] = ((Extended(0) + value(slot_[3])) + value(slot_[4])) + value(slot_[5]);
   const Extended rPow2 = uses[1] ? w.rPow2[index] : Extended(0);
   const Extended groupOneFactor = uses[1] ? w.groupOneFactor[index] : Extended(0);
   const Extended oneMinusLnR = uses[1] && sw_.CheckBox4 ? w.oneMinusLnR[index] : Extended(0);
@@ -265,13 +282,13 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
 
 Extended PairForces::Sum(int k, int axis) const {
   Extended sum = 0;
-  for (int j = 1; j <= n_; ++j) {
-    if (j == k || !st_->IsPresent(j)) continue;
-    switch (rule_[j]) {
-      case Rule::None: break;
-      case Rule::Add: sum = Contribution(k, j, axis) + sum; break;
-      case Rule::Subtract: sum = sum - Contribution(k, j, axis); break;
-    }
+  for (int i = 0; i < sourceCount_; ++i) {
+    const int j = sources_[i];
+    if (j == k) continue;
+    if (rule_[j] == Rule::Add)
+      sum = Contribution(k, j, axis) + sum;
+    else
+      sum = sum - Contribution(k, j, axis);
   }
   return sum;
 }

@@ -75,6 +75,9 @@ class PairForces {
   int axes_ = 3;
   bool receives_[kMaxTaons + 1] = {};
   Rule rule_[kMaxTaons + 1] = {};
+  // The present taons whose contributions enter a sum, in increasing order.
+  int sources_[kMaxTaons] = {};
+  int sourceCount_ = 0;
   std::vector<Pair> pairs_;
   // On a cache line of its own: every worker writes it, and the read-only
   // members beside it would otherwise be fetched again after each write.
@@ -87,6 +90,9 @@ class PairForces {
   bool usedByGroup2_[6] = {};
   bool usedByGroup3_[6] = {};
   GroupConstants constants_[6];
+  ActingWindow acting_[6];  // of the tame slots
+  Extended actingParam_[6] = {};
+  bool actingKnown_[6] = {};
   Extended negB1_ = 0;
 
   mutable std::vector<std::array<Extended, 3>> contributions_;
