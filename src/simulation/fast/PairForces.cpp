@@ -1,5 +1,7 @@
 #include "simulation/fast/PairForces.h"
 
+#include <type_traits>
+
 #include "simulation/X87.h"
 #include "simulation/fast/Interleaved.h"
 
@@ -7,9 +9,9 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t kChunk = 8;
-// How many chains run side by side.
-constexpr int kLanes = 2;
+constexpr std::size_t kChunk = 16;
+// How many chains run side by side (at most 3: InLanes).
+constexpr int kLanes = 3;
 const ActingWindow kSafeKeys = {bits::OrderKey(kSafeDistanceLow), bits::OrderKey(kSafeDistanceHigh)};
 
 // Keeps a value that is computed only for the faults it may raise: the
@@ -101,13 +103,17 @@ struct PairForces::ChunkWork {
 
 namespace {
 
-// Runs `lanes(first)` over groups of kLanes indices of [0, count), and the
-// remainder one at a time.
-template <class Wide, class Single>
-void InLanes(int count, Wide wide, Single single) {
+// Calls run(lanes, first) over [0, count): groups of kLanes indices, then
+// the remainder as one smaller group; `lanes` is a std::integral_constant.
+template <class Run>
+void InLanes(int count, Run run) {
   int i = 0;
-  for (; i + kLanes <= count; i += kLanes) wide(i);
-  for (; i < count; ++i) single(i);
+  for (; i + kLanes <= count; i += kLanes) run(std::integral_constant<int, kLanes>(), i);
+  switch (count - i) {
+    case 2: run(std::integral_constant<int, 2>(), i); break;
+    case 1: run(std::integral_constant<int, 1>(), i); break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -146,29 +152,25 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   int radials = 0;
   for (int i = 0; i < n; ++i)
     if (w.radial[i]) radial[radials++] = i;
-  InLanes(
-      radials,
-      [&](int j) {
-        Extended r[kLanes], lnR[kLanes], rPow2[kLanes];
-        for (int l = 0; l < kLanes; ++l) r[l] = w.r[radial[j + l]];
-        interleaved::RadialPowers<kLanes>(r, lnR, rPow2);
-        for (int l = 0; l < kLanes; ++l) w.lnR[radial[j + l]] = lnR[l], w.rPow2[radial[j + l]] = rPow2[l];
-      },
-      [&](int j) { interleaved::RadialPowers<1>(&w.r[radial[j]], &w.lnR[radial[j]], &w.rPow2[radial[j]]); });
+  InLanes(radials, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    Extended r[L], lnR[L], rPow2[L];
+    for (int l = 0; l < L; ++l) r[l] = w.r[radial[j + l]];
+    interleaved::RadialPowers<L>(r, lnR, rPow2);
+    for (int l = 0; l < L; ++l) w.lnR[radial[j + l]] = lnR[l], w.rPow2[radial[j + l]] = rPow2[l];
+  });
   w.radialsDone += static_cast<std::uint64_t>(radials);
 
   // The group terms.
   for (int t = 0; t < w.termCount; ++t) w.terms[t].in.rPow2 = w.rPow2[w.terms[t].pair];
-  InLanes(
-      w.termCount,
-      [&](int j) {
-        interleaved::TermInput in[kLanes];
-        Extended out[kLanes];
-        for (int l = 0; l < kLanes; ++l) in[l] = w.terms[j + l].in;
-        interleaved::GroupTerms<kLanes>(in, out);
-        for (int l = 0; l < kLanes; ++l) w.value[w.terms[j + l].pair][w.terms[j + l].slot] = out[l];
-      },
-      [&](int j) { interleaved::GroupTerms<1>(&w.terms[j].in, &w.value[w.terms[j].pair][w.terms[j].slot]); });
+  InLanes(w.termCount, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    interleaved::TermInput in[L];
+    Extended out[L];
+    for (int l = 0; l < L; ++l) in[l] = w.terms[j + l].in;
+    interleaved::GroupTerms<L>(in, out);
+    for (int l = 0; l < L; ++l) w.value[w.terms[j + l].pair][w.terms[j + l].slot] = out[l];
+  });
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
   w.termsDone += static_cast<std::uint64_t>(w.termCount);
@@ -188,9 +190,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
     groupOne[ones++] = i;
   }
   Extended factor[kChunk];
-  InLanes(
-      ones, [&](int j) { interleaved::Exp<kLanes>(&arg[j], &factor[j]); },
-      [&](int j) { interleaved::Exp<1>(&arg[j], &factor[j]); });
+  InLanes(ones, [&](auto lanes, int j) { interleaved::Exp<decltype(lanes)::value>(&arg[j], &factor[j]); });
   for (int j = 0; j < ones; ++j) w.groupOneFactor[groupOne[j]] = factor[j];
   w.groupOneDone += static_cast<std::uint64_t>(ones);
   w.divisions += static_cast<std::uint64_t>(ones);
