@@ -14,6 +14,7 @@
 #include "app/gui/AppState.h"
 #include "app/gui/Dialogs.h"
 #include "app/gui/EditorHook.h"
+#include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "documents/StartFileLocation.h"
 #include "simulation/DefaultEngine.h"
@@ -85,6 +86,7 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // 7. Show the main window and run until it closes.
   mainForm.OnClosed([] { QCoreApplication::quit(); });
   CentreOnScreen(mainForm);
+  ReportFirstPaint(mainForm);
   mainForm.show();
   return QApplication::exec();
 }

@@ -1,10 +1,14 @@
 #include "simulation/fast/FastEngine.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "simulation/X87.h"
 #include "simulation/fast/ExtendedBits.h"
 #include "simulation/fast/PairForces.h"
+#include "simulation/fast/ThreadChooser.h"
 #include "simulation/fast/WorkerPool.h"
 
 namespace velmora {
@@ -46,9 +50,14 @@ bool ReadsOnlyFiniteValues(const TaonState& st, const StepPlan& plan) {
   return true;
 }
 
+// Taons integrated per claim of the integration pass.
+constexpr int kTaonChunk = 4;
+
 class FastEngine : public FastStepEngine {
  public:
-  explicit FastEngine(int threads) : pool_(threads) {}
+  // chooses: pick, step by step, whether the workers help (ThreadChooser);
+  // otherwise they always do.
+  FastEngine(int threads, bool chooses) : pool_(threads), chooses_(chooses && threads > 1) {}
 
   void Step(TaonState& st, const StepOptions& o) override {
     const StepPlan plan = PlanStep(st, o);
@@ -58,7 +67,12 @@ class FastEngine : public FastStepEngine {
       return;
     }
     work_ = st;
-    if (TryStep(work_, o, plan)) {
+    useWorkers_ = !chooses_ || chooser_.UseWorkers();
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = TryStep(work_, o, plan);
+    if (chooses_)
+      chooser_.Record(useWorkers_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (done) {
       ++counts_.fast;
       st = work_;
       return;
@@ -69,6 +83,7 @@ class FastEngine : public FastStepEngine {
 
   const char* Name() const override { return "fast"; }
   FastEngineCounts Counts() const override { return counts_; }
+  ExecutedOperations Operations() const override { return forces_.Operations(); }
 
  private:
   // The passes of the step; false as soon as one raised a fault flag.
@@ -84,13 +99,21 @@ class FastEngine : public FastStepEngine {
     for (int i = 1; i <= st.TaonCount; ++i) any = any || receives[i];
     if (!any) return 0;
     std::uint16_t flags = forces_.Prepare(st, o.switches, receives, axes);
-    if (forces_.HasPairs()) flags |= pool_.Run([this](int) { forces_.ComputePairs(); });
+    if (forces_.HasPairs()) flags |= pool_.Run([this](int) { forces_.ComputePairs(); }, useWorkers_);
     if (flags != 0) return flags;
-    const int workers = pool_.Size();
-    return flags | pool_.Run([&](int w) {
-             for (int k = 1 + w; k <= st.TaonCount; k += workers)
-               if (receives[k]) IntegrateAndCommit(st, o, k, axes);
-           });
+    nextTaon_.store(1, std::memory_order_relaxed);
+    return pool_.Run([&](int) { IntegrateClaimed(st, o, receives, axes); }, useWorkers_);
+  }
+
+  // Integrates and commits chunks of receivers until none is left.
+  void IntegrateClaimed(TaonState& st, const StepOptions& o, const bool* receives, int axes) {
+    for (;;) {
+      const int first = nextTaon_.fetch_add(kTaonChunk, std::memory_order_relaxed);
+      if (first > st.TaonCount) return;
+      const int last = std::min(first + kTaonChunk - 1, st.TaonCount);
+      for (int k = first; k <= last; ++k)
+        if (receives[k]) IntegrateAndCommit(st, o, k, axes);
+    }
   }
 
   // The reference's integration of taon k, axis by axis, then its commit.
@@ -120,6 +143,10 @@ class FastEngine : public FastStepEngine {
   }
 
   WorkerPool pool_;
+  const bool chooses_;
+  ThreadChooser chooser_;
+  bool useWorkers_ = true;
+  alignas(64) std::atomic<int> nextTaon_{1};
   PairForces forces_;
   TaonState work_;
   FastEngineCounts counts_;
@@ -128,8 +155,8 @@ class FastEngine : public FastStepEngine {
 }  // namespace
 
 std::unique_ptr<FastStepEngine> MakeFastEngine(int threads) {
-  if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
-  return std::make_unique<FastEngine>(threads);
+  if (threads > 0) return std::make_unique<FastEngine>(threads, false);
+  return std::make_unique<FastEngine>(static_cast<int>(std::thread::hardware_concurrency()), true);
 }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "simulation/StepRules.h"
+#include "simulation/fast/PairForces.h"
 
 namespace velmora {
 
@@ -25,9 +26,13 @@ struct FastEngineCounts {
 class FastStepEngine : public StepEngine {
  public:
   virtual FastEngineCounts Counts() const = 0;
+  // The operations of the pair forces of every fast step so far.
+  virtual ExecutedOperations Operations() const = 0;
 };
 
-// threads: workers including the caller; 0 or less means every core.
+// threads: workers including the caller. 0 or less: every core, with the
+// engine timing steps with and without the workers now and then and using
+// the faster way (the results are the same bits either way).
 std::unique_ptr<FastStepEngine> MakeFastEngine(int threads);
 
 }  // namespace velmora

@@ -48,6 +48,8 @@
 // without being computed. The tests check both lemmas at the corners of the
 // ranges and at the edges of the silent zones.
 
+#include <cmath>
+
 #include "simulation/Checked.h"
 #include "simulation/ForceLaw.h"
 #include "simulation/fast/ExtendedBits.h"
@@ -94,6 +96,41 @@ inline bool IsSilent(Extended s) {
 
 // s := (1.029 / P) r, the reduced distance.
 inline Extended ReducedDistance(const GroupConstants& k, Extended r) { return k.scale * r; }
+
+// The distances at which a term of a tame parameter acts, as order keys: a
+// safe r gives a silent s exactly when r lies outside [low, high]. s grows
+// with r and rounding keeps that order, so the silent r form one range
+// below and one above; the edges are found once, bit by bit.
+struct ActingWindow {
+  unsigned __int128 low = 0;
+  unsigned __int128 high = 0;
+  bool Contains(unsigned __int128 rKey) const { return low <= rKey && rKey <= high; }
+};
+
+// The smallest r near `guess` at which the monotone `pred` turns true, by
+// bisection of a bracket that is widened until it holds the turn.
+template <class Pred>
+Extended FirstDistanceWhere(Extended guess, Pred pred) {
+  Extended width = 0x1p-40L;
+  Extended lo = guess * (1 - width), hi = guess * (1 + width);
+  while ((pred(lo) || !pred(hi)) && width < 0x1p-4L) {
+    width *= 1024;
+    lo = guess * (1 - width);
+    hi = guess * (1 + width);
+  }
+  for (;;) {
+    const Extended mid = lo + (hi - lo) / 2;
+    if (mid == lo || mid == hi) return hi;
+    (pred(mid) ? hi : lo) = mid;
+  }
+}
+
+inline ActingWindow ActingDistances(const GroupConstants& k) {
+  auto silent = [&k](Extended r) { return IsSilent(ReducedDistance(k, r)); };
+  const Extended low = FirstDistanceWhere(kSilentBelow / k.scale, [&](Extended r) { return !silent(r); });
+  const Extended aboveHigh = FirstDistanceWhere(kSilentAbove / k.scale, silent);
+  return {bits::OrderKey(low), bits::OrderKey(std::nextafter(aboveHigh, 0.0L))};
+}
 
 // GroupTerm(P, r) from its reduced distance s and rPow2 = Power(r, -2).
 inline Extended FastGroupTerm(const GroupConstants& k, Extended r, Extended s, Extended rPow2) {

@@ -1,47 +1,24 @@
 #include "simulation/fast/PairForces.h"
 
+#include <type_traits>
+
 #include "simulation/X87.h"
+#include "simulation/fast/Interleaved.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::size_t kChunk = 8;
+constexpr std::size_t kChunk = 16;
+// How many chains run side by side (at most 3: InLanes).
+constexpr int kLanes = 3;
+const ActingWindow kSafeKeys = {bits::OrderKey(kSafeDistanceLow), bits::OrderKey(kSafeDistanceHigh)};
 
 // Keeps a value that is computed only for the faults it may raise: the
 // compiler must not remove its operations.
 inline void Keep(Extended x) { asm volatile("" : : "f"(x)); }
 
 }  // namespace
-
-// ln r and Power(r, -2) = exp(-2 ln r), computed at their first use. For a
-// safe r (see FastGroupTerm.h) neither can fault, so a pair that uses
-// neither (no group 1 source acts, every term silent) leaves them out; for
-// any other r every term is computed, and with it both.
-class RadialPowers {
- public:
-  explicit RadialPowers(Extended r) : r_(r) {}
-  Extended LnR() {
-    Compute();
-    return lnR_;
-  }
-  Extended RPow2() {
-    Compute();
-    return rPow2_;
-  }
-
- private:
-  void Compute() {
-    if (done_) return;
-    lnR_ = x87::Ln(r_);
-    rPow2_ = x87::Exp(Extended(-2) * lnR_);
-    done_ = true;
-  }
-  Extended r_;
-  Extended lnR_ = 0;
-  Extended rPow2_ = 0;
-  bool done_ = false;
-};
 
 PairForces::PairForces()
     : contributions_(static_cast<std::size_t>((kMaxTaons + 1) * (kMaxTaons + 1))) {}
@@ -60,6 +37,10 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       default: rule_[i] = sw.CheckBox3 ? Rule::None : Rule::Add; break;
     }
   }
+
+  sourceCount_ = 0;
+  for (int j = 1; j <= n_; ++j)
+    if (st.IsPresent(j) && rule_[j] != Rule::None) sources_[sourceCount_++] = j;
 
   pairs_.clear();
   for (int a = 1; a <= n_; ++a) {
@@ -83,115 +64,231 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   }
   for (int i = 0; i < 6; ++i) {
     (i < 3 ? usedByGroup2_ : usedByGroup3_)[slot_[i]] = true;
-    if (slot_[i] == i) constants_[i] = MakeGroupConstants(params[i]);
+    if (slot_[i] != i) continue;
+    constants_[i] = MakeGroupConstants(params[i]);
+    // The window depends on the parameter alone; it is found again only
+    // when the parameter changes.
+    if (constants_[i].tame && !(actingKnown_[i] && SameBits(actingParam_[i], params[i]))) {
+      acting_[i] = ActingDistances(constants_[i]);
+      actingParam_[i] = params[i];
+      actingKnown_[i] = true;
+    }
   }
   negB1_ = -st.B1;
   return x87::StatusWord() & x87::kFaultFlags;
 }
 
+// What one chunk of pairs computes, phase by phase.
+struct PairForces::ChunkWork {
+  struct Term {
+    int pair;  // index in the chunk
+    int slot;
+    bool keep;  // computed only for the faults it may raise
+    interleaved::TermInput in;
+  };
+  Extended d[kChunk][3];
+  Extended r[kChunk];
+  bool uses[kChunk][4];
+  bool radial[kChunk];
+  unsigned computed[kChunk];  // bit i: value[i] holds term i, otherwise it is +0
+  Extended lnR[kChunk];
+  Extended rPow2[kChunk];
+  Extended value[kChunk][6];
+  Extended groupOneFactor[kChunk];
+  Extended oneMinusLnR[kChunk];
+  Term terms[kChunk * 6];
+  int termCount = 0;
+  std::uint64_t termsDone = 0, radialsDone = 0, groupOneDone = 0, pairsDone = 0, divisions = 0;
+};
+
+namespace {
+
+// Calls run(lanes, first) over [0, count): groups of kLanes indices, then
+// the remainder as one smaller group; `lanes` is a std::integral_constant.
+template <class Run>
+void InLanes(int count, Run run) {
+  int i = 0;
+  for (; i + kLanes <= count; i += kLanes) run(std::integral_constant<int, kLanes>(), i);
+  switch (count - i) {
+    case 2: run(std::integral_constant<int, 2>(), i); break;
+    case 1: run(std::integral_constant<int, 1>(), i); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void PairForces::ComputePairs() {
   const std::size_t count = pairs_.size();
+  ChunkWork w;
   for (;;) {
     const std::size_t first = nextPair_.fetch_add(kChunk, std::memory_order_relaxed);
-    if (first >= count) return;
+    if (first >= count) break;
     const std::size_t last = first + kChunk < count ? first + kChunk : count;
-    for (std::size_t i = first; i < last; ++i) ComputePair(pairs_[i]);
+    ComputeChunk(first, last, w);
   }
+  terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
+  radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
+  groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
+  pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
+  divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
 }
 
-// Every distinct group term of the pair whose value is used, or whose
-// operations may fault (see the lemmas in FastGroupTerm.h).
-void PairForces::ComputeTerms(Extended r, RadialPowers& powers, bool use2, bool use3, Extended value[6]) const {
-  const bool safe = IsSafeDistance(r);
-  for (int i = 0; i < 6; ++i) {
-    if (slot_[i] != i) continue;
-    const GroupConstants& k = constants_[i];
-    const bool used = (use2 && usedByGroup2_[i]) || (use3 && usedByGroup3_[i]);
-    const Extended s = ReducedDistance(k, r);
-    if (k.tame && safe) {
-      value[i] = (!used || IsSilent(s)) ? Extended(0) : FastGroupTerm(k, r, s, powers.RPow2());
+ExecutedOperations PairForces::Operations() const {
+  const std::uint64_t terms = terms_.load(), radials = radials_.load(), groupOne = groupOne_.load();
+  // A term: ln s, ln x and four exponentials; Power(r, -2): one of each; a
+  // group 1 factor: one exponential and one division; each axis: one
+  // division for w.
+  return {2 * terms + radials, 4 * terms + radials + groupOne, pairsDone_.load(), divisions_.load()};
+}
+
+void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const {
+  const int n = static_cast<int>(last - first);
+  w.termCount = 0;
+  for (int i = 0; i < n; ++i) Measure(pairs_[first + static_cast<std::size_t>(i)], i, w);
+
+  // ln r and Power(r, -2) where a term or a group 1 source needs them.
+  int radial[kChunk];
+  int radials = 0;
+  for (int i = 0; i < n; ++i)
+    if (w.radial[i]) radial[radials++] = i;
+  InLanes(radials, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    Extended r[L], lnR[L], rPow2[L];
+    for (int l = 0; l < L; ++l) r[l] = w.r[radial[j + l]];
+    interleaved::RadialPowers<L>(r, lnR, rPow2);
+    for (int l = 0; l < L; ++l) w.lnR[radial[j + l]] = lnR[l], w.rPow2[radial[j + l]] = rPow2[l];
+  });
+  w.radialsDone += static_cast<std::uint64_t>(radials);
+
+  // The group terms.
+  for (int t = 0; t < w.termCount; ++t) w.terms[t].in.rPow2 = w.rPow2[w.terms[t].pair];
+  InLanes(w.termCount, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    interleaved::TermInput in[L];
+    Extended out[L];
+    for (int l = 0; l < L; ++l) in[l] = w.terms[j + l].in;
+    interleaved::GroupTerms<L>(in, out);
+    for (int l = 0; l < L; ++l) w.value[w.terms[j + l].pair][w.terms[j + l].slot] = out[l];
+  });
+  for (int t = 0; t < w.termCount; ++t)
+    if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
+  w.termsDone += static_cast<std::uint64_t>(w.termCount);
+
+  // The group 1 factors: exp((-B1) / r), or Power(r, B1 / r) in the v form.
+  int groupOne[kChunk];
+  Extended arg[kChunk];
+  int ones = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!w.uses[i][1]) continue;
+    if (sw_.CheckBox4) {
+      w.oneMinusLnR[i] = Extended(1) - w.lnR[i];
+      arg[ones] = (st_->B1 / w.r[i]) * w.lnR[i];
     } else {
-      value[i] = FastGroupTerm(k, r, s, powers.RPow2());
-      if (!used) Keep(value[i]);
+      arg[ones] = negB1_ / w.r[i];
     }
+    groupOne[ones++] = i;
   }
+  Extended factor[kChunk];
+  InLanes(ones, [&](auto lanes, int j) { interleaved::Exp<decltype(lanes)::value>(&arg[j], &factor[j]); });
+  for (int j = 0; j < ones; ++j) w.groupOneFactor[groupOne[j]] = factor[j];
+  w.groupOneDone += static_cast<std::uint64_t>(ones);
+  w.divisions += static_cast<std::uint64_t>(ones);
+
+  for (int i = 0; i < n; ++i) ComputeContributions(pairs_[first + static_cast<std::size_t>(i)], i, w);
+  w.pairsDone += static_cast<std::uint64_t>(n);
+  w.divisions += static_cast<std::uint64_t>(n * axes_);
 }
 
-void PairForces::ComputePair(const Pair& p) const {
+// The distance of the pair, which groups act on a receiver of it, and the
+// list of every distinct group term whose value is used or whose operations
+// may fault (see the lemmas in FastGroupTerm.h).
+void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   const TaonState& st = *st_;
   const int a = p.a;
   const int b = p.b;
-  const bool toA = receives_[a];
-  const bool toB = receives_[b];
-
   // Differences from a to b; the reference's differences from b to a are
   // their exact negatives (rounding to nearest is symmetric), with the same
   // squares, so r is the same both ways.
-  const Extended d[3] = {st.CoordX[a] - st.CoordX[b], st.CoordY[a] - st.CoordY[b],
-                         st.CoordZ[a] - st.CoordZ[b]};
+  Extended* d = w.d[index];
+  d[0] = st.CoordX[a] - st.CoordX[b];
+  d[1] = st.CoordY[a] - st.CoordY[b];
+  d[2] = st.CoordZ[a] - st.CoordZ[b];
   const Extended r = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
-  RadialPowers powers(r);
+  w.r[index] = r;
 
   // Does the source a act on b, and b on a?
-  const Rule fromA = toB ? rule_[a] : Rule::None;
-  const Rule fromB = toA ? rule_[b] : Rule::None;
-  const int groupA = GroupOf(a, n_);
-  const int groupB = GroupOf(b, n_);
-  auto uses = [&](int group) {
-    return (fromA != Rule::None && groupA == group) || (fromB != Rule::None && groupB == group);
-  };
+  const bool fromA = receives_[b] && rule_[a] != Rule::None;
+  const bool fromB = receives_[a] && rule_[b] != Rule::None;
+  bool* uses = w.uses[index];
+  for (int g = 1; g <= 3; ++g) uses[g] = (fromA && GroupOf(a, n_) == g) || (fromB && GroupOf(b, n_) == g);
 
-  Extended value[6];
-  ComputeTerms(r, powers, uses(2), uses(3), value);
+  const unsigned __int128 rKey = bits::OrderKey(r);
+  const bool safe = kSafeKeys.Contains(rKey);
+  const int before = w.termCount;
+  unsigned computed = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (slot_[i] != i) continue;
+    const GroupConstants& k = constants_[i];
+    const bool used = (uses[2] && usedByGroup2_[i]) || (uses[3] && usedByGroup3_[i]);
+    if (k.tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
+    w.terms[w.termCount++] = {index, i, !used, {&k, r, ReducedDistance(k, r), 0}};
+    computed |= 1u << i;
+  }
+  w.computed[index] = computed;
+  w.radial[index] = w.termCount > before || uses[1];
+}
+
+void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork& w) const {
+  const TaonState& st = *st_;
+  const int a = p.a;
+  const int b = p.b;
+  const bool* uses = w.uses[index];
+  const unsigned computed = w.computed[index];
+  auto value = [&](int slot) { return (computed >> slot) & 1 ? w.value[index][slot] : Extended(0); };
+  const Extended r = w.r[index];
 
   // What a source of each group puts in front of w: the group 1 factors, or
   // the bracket of the three terms of groups 2 and 3.
   Extended bracket[4] = {0, 0, 0, 0};
-  if (uses(2)) bracket[2] = ((Extended(0) + value[slot_[0]]) + value[slot_[1]]) + value[slot_[2]];
-  if (uses(3)) bracket[3] = ((Extended(0) + value[slot_[3]]) + value[slot_[4]]) + value[slot_[5]];
-  Extended groupOneFactor = 0;  // exp((-B1) / r), or Power(r, B1 / r) in the v form
-  Extended oneMinusLnR = 0;
-  Extended rPow2 = 0;
-  if (uses(1)) {
-    rPow2 = powers.RPow2();
-    if (sw_.CheckBox4) {
-      oneMinusLnR = Extended(1) - powers.LnR();
-      groupOneFactor = x87::Exp((st.B1 / r) * powers.LnR());
-    } else {
-      groupOneFactor = x87::Exp(negB1_ / r);
-    }
-  }
+  if (uses[2]) bracket[2] = ((Extended(0) + value(slot_[0])) + value(slot_[1])) + value(slot_[2]);
+  if (uses[3]) bracket[3] = ((Extended(0) + value(slot_[3])) + value(slot_[4])) + value(slot_[5]);
+  const Extended rPow2 = uses[1] ? w.rPow2[index] : Extended(0);
+  const Extended groupOneFactor = uses[1] ? w.groupOneFactor[index] : Extended(0);
+  const Extended oneMinusLnR = uses[1] && sw_.CheckBox4 ? w.oneMinusLnR[index] : Extended(0);
 
-  auto contribution = [&](int source, Extended w) -> Extended {
+  auto contribution = [&](int source, Extended wq) -> Extended {
     switch (GroupOf(source, n_)) {
       case 1: {
-        const Extended t = ((w * rPow2) * st.A1) * st.B1;
+        const Extended t = ((wq * rPow2) * st.A1) * st.B1;
         return sw_.CheckBox4 ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
       }
-      case 2: return (w * st.A2) * bracket[2];
-      default: return (w * st.A3) * bracket[3];
+      case 2: return (wq * st.A2) * bracket[2];
+      default: return (wq * st.A3) * bracket[3];
     }
   };
 
   // w = (q Delta) / r. With q = +-1 and Delta of b to a the negative of
   // that of a to b, w of one direction is exactly minus w of the other.
+  const bool fromA = receives_[b] && rule_[a] != Rule::None;
+  const bool fromB = receives_[a] && rule_[b] != Rule::None;
   const Extended q = Extended(PairSign(a, b, sw_) * ScopeSign(sw_));
   for (int axis = 0; axis < axes_; ++axis) {
-    const Extended w = (q * d[axis]) / r;
-    if (fromB != Rule::None) Contribution(a, b, axis) = contribution(b, w);
-    if (fromA != Rule::None) Contribution(b, a, axis) = contribution(a, -w);
+    const Extended wq = (q * w.d[index][axis]) / r;
+    if (fromB) Contribution(a, b, axis) = contribution(b, wq);
+    if (fromA) Contribution(b, a, axis) = contribution(a, -wq);
   }
 }
 
 Extended PairForces::Sum(int k, int axis) const {
   Extended sum = 0;
-  for (int j = 1; j <= n_; ++j) {
-    if (j == k || !st_->IsPresent(j)) continue;
-    switch (rule_[j]) {
-      case Rule::None: break;
-      case Rule::Add: sum = Contribution(k, j, axis) + sum; break;
-      case Rule::Subtract: sum = sum - Contribution(k, j, axis); break;
-    }
+  for (int i = 0; i < sourceCount_; ++i) {
+    const int j = sources_[i];
+    if (j == k) continue;
+    if (rule_[j] == Rule::Add)
+      sum = Contribution(k, j, axis) + sum;
+    else
+      sum = sum - Contribution(k, j, axis);
   }
   return sum;
 }

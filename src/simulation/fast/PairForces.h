@@ -6,9 +6,11 @@
 // evaluates. ComputePairs, run on every worker, computes each pair's
 // distance, Power(r, -2), group terms and group 1 factors once and stores
 // the contribution of each taon to each receiving one; pairs are handed out
-// in small chunks, each pair's results go to its own slots. Sum then adds a
-// receiver's contributions over j in the reference order, so every force
-// has the reference's bits.
+// in small chunks, each pair's results go to its own slots. Within a chunk
+// the logarithms and exponentials of different pairs and terms are computed
+// side by side (Interleaved.h), each with its own operations in its own
+// order. Sum then adds a receiver's contributions over j in the reference
+// order, so every force has the reference's bits.
 
 #include <array>
 #include <atomic>
@@ -22,7 +24,14 @@
 
 namespace velmora {
 
-class RadialPowers;
+// The transcendental operations the pairs actually executed, after every
+// term left out; divisions and square roots with them.
+struct ExecutedOperations {
+  std::uint64_t ln = 0;
+  std::uint64_t exp = 0;
+  std::uint64_t sqrt = 0;
+  std::uint64_t div = 0;
+};
 
 class PairForces {
  public:
@@ -42,6 +51,9 @@ class PairForces {
   // The force on receiver k along axis 0, 1 or 2 (X, Y, Z).
   Extended Sum(int k, int axis) const;
 
+  // Counted over every ComputePairs since construction.
+  ExecutedOperations Operations() const;
+
  private:
   struct Pair {
     int a, b;  // a < b
@@ -49,8 +61,10 @@ class PairForces {
   // How the contribution of a source taon enters the sum.
   enum class Rule : std::uint8_t { None, Add, Subtract };
 
-  void ComputePair(const Pair& p) const;
-  void ComputeTerms(Extended r, RadialPowers& powers, bool use2, bool use3, Extended value[6]) const;
+  struct ChunkWork;
+  void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const;
+  void Measure(const Pair& p, int index, ChunkWork& w) const;
+  void ComputeContributions(const Pair& p, int index, const ChunkWork& w) const;
   Extended& Contribution(int k, int j, int axis) const {
     return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
   }
@@ -61,6 +75,9 @@ class PairForces {
   int axes_ = 3;
   bool receives_[kMaxTaons + 1] = {};
   Rule rule_[kMaxTaons + 1] = {};
+  // The present taons whose contributions enter a sum, in increasing order.
+  int sources_[kMaxTaons] = {};
+  int sourceCount_ = 0;
   std::vector<Pair> pairs_;
   // On a cache line of its own: every worker writes it, and the read-only
   // members beside it would otherwise be fetched again after each write.
@@ -73,9 +90,17 @@ class PairForces {
   bool usedByGroup2_[6] = {};
   bool usedByGroup3_[6] = {};
   GroupConstants constants_[6];
+  ActingWindow acting_[6];  // of the tame slots
+  Extended actingParam_[6] = {};
+  bool actingKnown_[6] = {};
   Extended negB1_ = 0;
 
   mutable std::vector<std::array<Extended, 3>> contributions_;
+  mutable std::atomic<std::uint64_t> terms_{0};
+  mutable std::atomic<std::uint64_t> radials_{0};
+  mutable std::atomic<std::uint64_t> groupOne_{0};
+  mutable std::atomic<std::uint64_t> pairsDone_{0};
+  mutable std::atomic<std::uint64_t> divisions_{0};
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@ namespace {
 // A step hands work over a few times; a short spin catches a partner that is
 // about to finish without the cost of sleeping, the wait then sleeps.
 constexpr int kSpins = 4000;
+constexpr std::uint64_t kSeatMask = 0xFFFFFFFFu;
 
 inline void Relax() { __builtin_ia32_pause(); }
 
@@ -28,9 +29,11 @@ void AwaitChange(const std::atomic<T>& value, Pred done) {
   }
 }
 
+inline std::uint32_t RunNumberOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
+
 }  // namespace
 
-WorkerPool::WorkerPool(int workers) : size_(std::max(1, workers)), flags_(static_cast<std::size_t>(size_), 0) {
+WorkerPool::WorkerPool(int workers) : size_(std::max(1, workers)) {
   try {
     for (int w = 1; w < size_; ++w) threads_.emplace_back([this, w] { Serve(w); });
   } catch (...) {
@@ -45,8 +48,8 @@ WorkerPool::~WorkerPool() { StopWorkers(); }
 
 void WorkerPool::StopWorkers() {
   quit_.store(true, std::memory_order_release);
-  generation_.fetch_add(1, std::memory_order_acq_rel);
-  generation_.notify_all();
+  entry_.store(static_cast<std::uint64_t>(++runNumber_) << 32, std::memory_order_release);
+  entry_.notify_all();
   for (std::thread& t : threads_) t.join();
   threads_.clear();
 }
@@ -58,28 +61,45 @@ std::uint16_t WorkerPool::RunPart(const std::function<void(int)>& job, int worke
   return x87::StatusWord() & x87::kFaultFlags;
 }
 
+// Takes one open seat of the run `entry` names; false once the run is
+// closed or over.
+bool WorkerPool::ClaimSeat(std::uint64_t& entry) {
+  const std::uint32_t run = RunNumberOf(entry);
+  while (RunNumberOf(entry) == run && (entry & kSeatMask) != 0)
+    if (entry_.compare_exchange_weak(entry, entry - 1, std::memory_order_acq_rel, std::memory_order_acquire))
+      return true;
+  return false;
+}
+
 void WorkerPool::Serve(int worker) {
   InitFloatingPoint();
   std::uint32_t seen = 0;
   for (;;) {
-    AwaitChange(generation_, [seen](std::uint32_t g) { return g != seen; });
-    seen = generation_.load(std::memory_order_acquire);
+    AwaitChange(entry_, [seen](std::uint64_t e) { return RunNumberOf(e) != seen; });
+    std::uint64_t entry = entry_.load(std::memory_order_acquire);
+    seen = RunNumberOf(entry);
     if (quit_.load(std::memory_order_acquire)) return;
-    flags_[static_cast<std::size_t>(worker)] = RunPart(*job_, worker);
-    if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+    if (!ClaimSeat(entry)) continue;
+    flags_.fetch_or(RunPart(*job_, worker), std::memory_order_relaxed);
+    finished_.fetch_add(1, std::memory_order_acq_rel);
+    finished_.notify_one();
   }
 }
 
-std::uint16_t WorkerPool::Run(const std::function<void(int)>& job) {
-  if (size_ == 1) return RunPart(job, 0);
+std::uint16_t WorkerPool::Run(const std::function<void(int)>& job, bool useWorkers) {
+  if (size_ == 1 || !useWorkers) return RunPart(job, 0);
   job_ = &job;
-  pending_.store(size_ - 1, std::memory_order_release);
-  generation_.fetch_add(1, std::memory_order_acq_rel);
-  generation_.notify_all();
+  finished_.store(0, std::memory_order_relaxed);
+  flags_.store(0, std::memory_order_relaxed);
+  const std::uint64_t run = static_cast<std::uint64_t>(++runNumber_) << 32;
+  entry_.store(run | static_cast<std::uint64_t>(size_ - 1), std::memory_order_release);
+  entry_.notify_all();
   std::uint16_t flags = RunPart(job, 0);
-  AwaitChange(pending_, [](int p) { return p == 0; });
-  for (int w = 1; w < size_; ++w) flags |= flags_[static_cast<std::size_t>(w)];
-  return flags;
+  // Close the seats: the workers that took one are the ones to wait for.
+  const std::uint64_t left = entry_.exchange(run, std::memory_order_acq_rel) & kSeatMask;
+  const int seated = size_ - 1 - static_cast<int>(left);
+  AwaitChange(finished_, [seated](int f) { return f == seated; });
+  return flags | flags_.load(std::memory_order_relaxed);
 }
 
 }  // namespace velmora

@@ -106,6 +106,22 @@ TEST(FastEngine, LatticeFixtureInEveryMode) {
   watch.ExpectOnly(Path::Fast, "lattice");
 }
 
+// The default engine changes between the caller alone and the workers from
+// step to step; a run of it equals a run on one thread bit for bit.
+TEST(FastEngine, DefaultEngineGivesTheBitsOfOneThread) {
+  const std::unique_ptr<FastStepEngine> chooser = MakeFastEngine(0);
+  const std::unique_ptr<FastStepEngine> one = MakeFastEngine(1);
+  StepOptions o;
+  o.Blockade = true;
+  TaonState a = MakeLatticeFixture(), b = a;
+  for (int step = 1; step <= 80; ++step) {
+    chooser->Step(a, o);
+    one->Step(b, o);
+    ASSERT_TRUE(IdenticalBits(a, b)) << "step " << step;
+  }
+  EXPECT_EQ(chooser->Counts().fast, 80u);
+}
+
 // The configurations are meant to run: no fault, and the fast engines give
 // the reference's bits without falling back on it.
 void ExpectRandomRunsAgree(std::uint64_t firstSeed, std::uint64_t count, int steps) {

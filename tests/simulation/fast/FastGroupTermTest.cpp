@@ -120,6 +120,23 @@ TEST(FastGroupTerm, SilentZonesGiveZero) {
   }
 }
 
+// The acting window holds exactly the safe distances whose s is not
+// silent: its edges act, the distances just outside are silent.
+TEST(FastGroupTerm, ActingWindowEdgesAreTheSilentZonesEdges) {
+  const Extended params[] = {kTameLow, 0.3L, 0.671L, 1, 1.25L, kTameHigh};
+  for (Extended P : params) {
+    const GroupConstants k = MakeGroupConstants(P);
+    const ActingWindow window = ActingDistances(k);
+    for (bool above : {false, true}) {
+      const Extended edge = LastSilentDistance(k, above ? kSilentAbove : kSilentBelow, above);
+      const Extended acting = std::nextafter(edge, above ? 0.0L : 1e9L);
+      EXPECT_FALSE(window.Contains(bits::OrderKey(edge))) << static_cast<double>(P);
+      EXPECT_TRUE(window.Contains(bits::OrderKey(acting))) << static_cast<double>(P);
+      EXPECT_FALSE(IsSilent(ReducedDistance(k, acting)));
+    }
+  }
+}
+
 // Where a term is computed, it is not zero: the zones are not drawn too wide
 // for the law to act near s = 1.
 TEST(FastGroupTerm, TermActsBetweenTheZones) {

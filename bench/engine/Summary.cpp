@@ -1,0 +1,229 @@
+// velmora-bench --summary
+//
+// One run, three tables, on the lattice fixture (restored before each step):
+//  1. steps per second of the reference and of the fast engine with one
+//     thread, two threads and the default (every core, chosen step by step);
+//  2. the same with a competing load of one busy process per core, which
+//     the benchmark starts and ends itself;
+//  3. the floor: the ln, exp, sqrt and divisions one fast step executes,
+//     each timed by throughput over many independent inputs, their sum, and
+//     the efficiency floor / measured time of one thread (both in the
+//     thread's own processor time), with the cost of one group term as a
+//     single chain and with 2 to 4 computed side by side.
+// Every figure is the median of three timings.
+
+#include "Summary.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "CompetingLoad.h"
+#include "figures/LatticeFixture.h"
+#include "simulation/StepRules.h"
+#include "simulation/X87.h"
+#include "simulation/fast/FastEngine.h"
+#include "simulation/fast/Interleaved.h"
+
+namespace velmora::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// Processor time of the calling thread: on a shared machine the floor and
+// the step it is compared with are both measured by it, so time spent in
+// other programs counts in neither.
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double MedianOf3(const std::function<double()>& measure) {
+  double t[3] = {measure(), measure(), measure()};
+  std::sort(t, t + 3);
+  return t[1];
+}
+
+struct Lattice {
+  const char* name;
+  Edition edition;
+  bool blockade;
+};
+const Lattice kLattices[] = {{"2010B free", Edition::Velmora2010B, false},
+                             {"2010B Blockade", Edition::Velmora2010B, true},
+                             {"2010 free", Edition::Velmora2010, false},
+                             {"2010 Blockade", Edition::Velmora2010, true}};
+
+StepOptions OptionsOf(const Lattice& l) {
+  StepOptions o;
+  o.edition = l.edition;
+  o.Blockade = l.blockade;
+  return o;
+}
+
+// Seconds per step over `steps` steps, each from the fixture.
+double SecondsPerStep(StepEngine& engine, const Lattice& l, int steps) {
+  const TaonState fixture = MakeLatticeFixture();
+  const StepOptions o = OptionsOf(l);
+  TaonState st;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < steps; ++i) {
+    st = fixture;
+    engine.Step(st, o);
+  }
+  return Seconds(start) / steps;
+}
+
+// Steps of the fast engines per timing: about a tenth of a second.
+constexpr int kFastSteps = 200;
+constexpr int kReferenceSteps = 4;
+
+// Steps per second of each engine, the engines taking turns timing by
+// timing so a change of load meets them alike.
+std::vector<double> StepsPerSecond(const std::vector<StepEngine*>& engines, const std::vector<int>& steps,
+                                   const Lattice& l) {
+  std::vector<std::vector<double>> t(engines.size());
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t e = 0; e < engines.size(); ++e) t[e].push_back(SecondsPerStep(*engines[e], l, steps[e]));
+  std::vector<double> rates;
+  for (std::vector<double>& v : t) {
+    std::sort(v.begin(), v.end());
+    rates.push_back(1 / v[1]);
+  }
+  return rates;
+}
+
+int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+void PrintQuiet() {
+  std::printf("Steps per second, lattice fixture, medians of 3\n");
+  std::printf("%-16s %10s %10s %10s %10s %8s %10s\n", "lattice", "reference", "fast 1", "fast 2", "default", "2 / 1",
+              "default/1");
+  const std::unique_ptr<StepEngine> reference = MakeReferenceEngine();
+  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2), all = MakeFastEngine(0);
+  for (const Lattice& l : kLattices) {
+    const std::vector<double> r = StepsPerSecond({reference.get(), one.get(), two.get(), all.get()},
+                                                 {kReferenceSteps, kFastSteps, kFastSteps, kFastSteps}, l);
+    std::printf("%-16s %10.1f %10.0f %10.0f %10.0f %8.2f %10.2f\n", l.name, r[0], r[1], r[2], r[3], r[2] / r[1],
+                r[3] / r[1]);
+  }
+}
+
+void PrintLoaded() {
+  const int cores = Cores();
+  std::printf("\nWith a competing load of %d busy process%s (one per core), medians of 3\n", cores,
+              cores == 1 ? "" : "es");
+  std::printf("%-16s %10s %10s %10s %10s %10s\n", "lattice", "fast 1", "fast 2", "default", "2 / 1", "default/1");
+  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2), all = MakeFastEngine(0);
+  CompetingLoad load(cores);
+  for (const Lattice& l : kLattices) {
+    const std::vector<double> r =
+        StepsPerSecond({one.get(), two.get(), all.get()}, {kFastSteps, kFastSteps, kFastSteps}, l);
+    std::printf("%-16s %10.0f %10.0f %10.0f %10.2f %10.2f\n", l.name, r[0], r[1], r[2], r[1] / r[0], r[2] / r[0]);
+  }
+}
+
+// Nanoseconds per operation by throughput (thread time): kInputs
+// independent operations per round, so the processor may overlap them.
+constexpr int kInputs = 64;
+constexpr int kRounds = 2000;
+
+template <class Op>
+double ThroughputNs(Op op, Extended first, Extended last) {
+  Extended in[kInputs], out[kInputs];
+  for (int i = 0; i < kInputs; ++i) in[i] = first + (last - first) * i / (kInputs - 1);
+  return MedianOf3([&] {
+    const double start = ThreadSeconds();
+    for (int round = 0; round < kRounds; ++round) {
+      for (int i = 0; i < kInputs; ++i) out[i] = op(in[i]);
+      asm volatile("" : : "m"(out) : "memory");
+    }
+    return (ThreadSeconds() - start) * 1e9 / (static_cast<double>(kRounds) * kInputs);
+  });
+}
+
+// Nanoseconds per acting group term (thread time), L terms side by side.
+template <int L>
+double GroupTermNs() {
+  constexpr int kTerms = 60;  // a multiple of 1 to 4
+  const GroupConstants k = MakeGroupConstants(1.2L);
+  interleaved::TermInput in[kTerms];
+  Extended out[kTerms];
+  for (int i = 0; i < kTerms; ++i) {
+    const Extended r = 0.9L + 0.005L * i;
+    in[i] = {&k, r, ReducedDistance(k, r), x87::Exp(Extended(-2) * x87::Ln(r))};
+  }
+  return MedianOf3([&] {
+    const double start = ThreadSeconds();
+    for (int round = 0; round < kRounds / 4; ++round) {
+      for (int i = 0; i + L <= kTerms; i += L) interleaved::GroupTerms<L>(&in[i], &out[i]);
+      asm volatile("" : : "m"(out) : "memory");
+    }
+    return (ThreadSeconds() - start) * 1e9 / (static_cast<double>(kRounds / 4) * kTerms);
+  });
+}
+
+// Thread seconds per step of a one-thread engine.
+double ThreadSecondsPerStep(StepEngine& engine, const Lattice& l, int steps) {
+  const TaonState fixture = MakeLatticeFixture();
+  const StepOptions o = OptionsOf(l);
+  TaonState st;
+  const double start = ThreadSeconds();
+  for (int i = 0; i < steps; ++i) {
+    st = fixture;
+    engine.Step(st, o);
+  }
+  return (ThreadSeconds() - start) / steps;
+}
+
+void PrintFloor() {
+  // Arguments as the step meets them: ln of distances and reduced
+  // distances near 1, exp of moderate negative values.
+  const double ln = ThroughputNs([](Extended x) { return x87::Ln(x); }, 0.3L, 3.0L);
+  const double exp = ThroughputNs([](Extended x) { return x87::Exp(x); }, -30.0L, 2.0L);
+  const double sqrt = ThroughputNs([](Extended x) { return x87::Sqrt(x); }, 0.3L, 30.0L);
+  const double div = ThroughputNs([](Extended x) { return Extended(1.7L) / x; }, 0.3L, 3.0L);
+  std::printf("\nFloor: one thread, thread time, medians of 3\n");
+  std::printf("ns per operation by throughput: ln %.1f, exp %.1f, sqrt %.1f, div %.1f\n", ln, exp, sqrt, div);
+  std::printf("ns per acting group term: one chain %.0f, 2 side by side %.0f, 3 %.0f, 4 %.0f\n", GroupTermNs<1>(),
+              GroupTermNs<2>(), GroupTermNs<3>(), GroupTermNs<4>());
+  std::printf("%-16s %7s %7s %7s %7s %10s %10s %10s\n", "lattice", "ln", "exp", "sqrt", "div", "floor us",
+              "step us", "efficiency");
+  for (const Lattice& l : kLattices) {
+    const std::unique_ptr<FastStepEngine> engine = MakeFastEngine(1);
+    TaonState st = MakeLatticeFixture();
+    engine->Step(st, OptionsOf(l));
+    const ExecutedOperations ops = engine->Operations();
+    if (engine->Counts().fast != 1) {
+      std::printf("%-16s (the step was not a fast step)\n", l.name);
+      continue;
+    }
+    const double floorUs = (ops.ln * ln + ops.exp * exp + ops.sqrt * sqrt + ops.div * div) * 1e-3;
+    const double stepUs = MedianOf3([&] { return ThreadSecondsPerStep(*engine, l, kFastSteps); }) * 1e6;
+    std::printf("%-16s %7llu %7llu %7llu %7llu %10.0f %10.0f %10.2f\n", l.name,
+                static_cast<unsigned long long>(ops.ln), static_cast<unsigned long long>(ops.exp),
+                static_cast<unsigned long long>(ops.sqrt), static_cast<unsigned long long>(ops.div), floorUs, stepUs,
+                floorUs / stepUs);
+  }
+}
+
+}  // namespace
+
+int PrintSummary() {
+  PrintQuiet();
+  PrintLoaded();
+  PrintFloor();
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace velmora::bench

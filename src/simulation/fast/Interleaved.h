@@ -1,0 +1,72 @@
+#pragma once
+// Several independent chains of x87 work side by side.
+//
+// A group term is one long chain (each ln or exp waits for the one before),
+// so on its own the processor spends most of its time waiting for results.
+// Here L independent chains (lanes) are written step by step in turn, lane
+// after lane, so that the instructions of one lane run while another waits.
+// Each lane performs exactly the operations of its single-chain form, in the
+// same order and on the same inputs; only the instructions of other lanes
+// come in between. Since an x87 result depends only on its operands and the
+// control word, and the fault flags only accumulate, every lane gives the
+// bits and the flags of its single chain.
+
+#include "simulation/X87.h"
+#include "simulation/fast/FastGroupTerm.h"
+
+namespace velmora::interleaved {
+
+#define VELMORA_LANES(L) _Pragma("GCC unroll 8") for (int l = 0; l < (L); ++l)
+
+// exp of L arguments: the first half (x * log2 e) of every lane, then the
+// second half of every lane.
+template <int L>
+inline void Exp(const Extended x[L], Extended out[L]) {
+  Extended t[L];
+  VELMORA_LANES(L) t[l] = x87::ExpScaled(x[l]);
+  VELMORA_LANES(L) out[l] = x87::ExpOfScaled(t[l]);
+}
+
+// ln r and Power(r, -2) = exp(-2 ln r) of L distances.
+template <int L>
+inline void RadialPowers(const Extended r[L], Extended lnR[L], Extended rPow2[L]) {
+  Extended x[L];
+  VELMORA_LANES(L) lnR[l] = x87::Ln(r[l]);
+  VELMORA_LANES(L) x[l] = Extended(-2) * lnR[l];
+  Exp<L>(x, rPow2);
+}
+
+// One lane of group terms: FastGroupTerm(*k, r, s, rPow2).
+struct TermInput {
+  const GroupConstants* k;
+  Extended r;
+  Extended s;
+  Extended rPow2;
+};
+
+// FastGroupTerm of L inputs, lane by lane in the order of its steps.
+template <int L>
+inline void GroupTerms(const TermInput in[L], Extended out[L]) {
+  Extended a[L], lnS[L], arg[L], s20[L], b[L], c[L], s18[L], e[L], f[L], lnX[L], inv[L], h[L], p[L];
+  VELMORA_LANES(L) a[l] = in[l].rPow2 * in[l].k->g;
+  VELMORA_LANES(L) lnS[l] = x87::Ln(in[l].s);
+  VELMORA_LANES(L) arg[l] = Extended(20) * lnS[l];
+  Exp<L>(arg, s20);                                        // Power(s, 20)
+  VELMORA_LANES(L) b[l] = (kTwoAndHalf - s20[l]) * a[l];
+  VELMORA_LANES(L) c[l] = (Extended(1) - lnS[l]) * b[l];
+  VELMORA_LANES(L) arg[l] = Extended(18) * lnS[l];
+  Exp<L>(arg, s18);                                        // Power(s, 18)
+  VELMORA_LANES(L) e[l] = -(c[l] - lnS[l] * (s18[l] * in[l].k->s18Factor));
+  VELMORA_LANES(L) f[l] = kTwoAndHalf - s20[l];
+  VELMORA_LANES(L) lnX[l] = x87::Ln(in[l].k->ratio * in[l].r);
+  VELMORA_LANES(L) arg[l] = Extended(-1) * lnX[l];
+  Exp<L>(arg, inv);                                        // Power(x, -1)
+  VELMORA_LANES(L) h[l] = inv[l] * f[l];
+  VELMORA_LANES(L) arg[l] = h[l] * lnS[l];
+  Exp<L>(arg, p);                                          // Power(s, h)
+  VELMORA_LANES(L) out[l] = p[l] * e[l];
+}
+
+#undef VELMORA_LANES
+
+}  // namespace velmora::interleaved
