@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "app/commandline/CommandLine.h"
 
 int main(int argc, char** argv) {
+  // A reader that leaves early (| head -1) makes the next write fail with
+  // EPIPE, reported as an I/O error, instead of ending the process silently.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--help") {
     std::cout << velmora::kBatchUsage << "See the manual page velmora-batch(1) for more.\n";
