@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QWindow>
 
+#include "../app/CellProbe.h"
 #include "EditorFixture.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
@@ -390,6 +391,26 @@ class EditorDialogTest : public QObject {
       QCoreApplication::sendEvent(window, &expose);
       QCOMPARE(f.Edit("EditX")->text(), QString("0,5"));
       QCOMPARE(f.Edit("EditDT")->text(), QString("0"));
+    });
+  }
+
+  // The grid draws a number too wide for its column shortened by the same
+  // rule as the main window's listing: sign, leading digits, exponent.
+  void gridShortensWideNumbersWithoutChangingTheirSize() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 1, 1.23456789012346e19L, 123456789012345.0L, 0.5L);
+    f.Run([&] {
+      DaonsGrid* grid = f.Grid();
+      test::CellProbe probe(grid);
+      probe.Render();
+      const QString x = probe.Text(grid->model()->index(0, 1));
+      const QString y = probe.Text(grid->model()->index(0, 2));
+      QVERIFY2(x.startsWith("1,") && x.contains(QChar(0x2026)) && x.endsWith("E19"), qPrintable(x));
+      QVERIFY2(y.startsWith("1") && y.contains(QChar(0x2026)) && y.endsWith("E14"), qPrintable(y));
+      QCOMPARE(probe.Text(grid->model()->index(0, 3)), QString("0,5"));
+      QCOMPARE(grid->item(0, 1)->toolTip(), QString("1,23456789012346E19"));
+      const QFontMetrics metrics(grid->font());
+      QVERIFY(metrics.horizontalAdvance(x) <= test::TextRoom(grid, grid->model()->index(0, 1)));
     });
   }
 };

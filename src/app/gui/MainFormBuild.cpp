@@ -26,6 +26,7 @@
 #include "app/gui/WindowLook.h"
 #include "view/ViewMatrix.h"
 #include "view/Projection.h"
+#include "view/widgets/FittingCellDelegate.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 
@@ -194,9 +195,10 @@ void TMainForm::BuildListingPages() {
   DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
   DaonsTable->setModel(listing_);
   DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Narrow columns clip their text like the original grid, keeping the
-  // leading digits; the whole value shows as a tooltip.
-  DaonsTable->setTextElideMode(Qt::ElideNone);
+  // Every cell on one line; a number too wide for its column is shortened
+  // without changing its magnitude, the whole value shows as a tooltip.
+  DaonsTable->setWordWrap(false);
+  DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   DaonsTable->setSelectionMode(QAbstractItemView::SingleSelection);
   DaonsTable->setCornerButtonEnabled(false);
   DaonsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
