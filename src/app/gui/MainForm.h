@@ -23,6 +23,7 @@
 #include <QMainWindow>
 
 #include "app/gui/AppState.h"
+#include "app/gui/DrawingFault.h"
 #include "app/gui/EditorHook.h"
 #include "app/gui/ErrorGuard.h"
 #include "simulation/StepRules.h"
@@ -124,6 +125,11 @@ class TMainForm : public QMainWindow {
 
   // Drawing: the redraw rule and the two renderers into the scene image.
   void Redraw();
+  // Paint and timer redraws: a drawing that faulted is not drawn again until
+  // one of its inputs changes; the scene shows black meanwhile and the fault
+  // is reported once, after the paint. False when nothing was drawn.
+  bool RedrawUnlessFaulted();
+  void ShowBlackScene();
   void DrawSceneNow();
   void DrawPictureNow();
   void PrepareImage();
@@ -204,6 +210,7 @@ class TMainForm : public QMainWindow {
   std::function<void()> onClosed_;
 
   QImage sceneImage_;
+  DrawingFault drawingFault_;
   bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;
