@@ -38,11 +38,11 @@ void TEditDlg::ConnectHandlers() {
     connect(button, &QPushButton::clicked, this, guard_.Wrap([this, handler] { (this->*handler)(); }));
   };
   onClick(Submit, &TEditDlg::SubmitClick);
-  onClick(Saveas, &TEditDlg::SaveasClick);
+  connect(Saveas, &QPushButton::clicked, this, [this] { RunCommand(&TEditDlg::SaveasClick); });
   // OK carries the modal result OK: the dialog closes with OK whatever
   // happened inside the handler.
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    guard_.Run([this] { OKBtnClick(); });
+    RunCommand(&TEditDlg::OKBtnClick);
     accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,9 +83,23 @@ void TEditDlg::showEvent(QShowEvent* event) {
 }
 
 bool TEditDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-    guard_.Run([this] { FormPaint(); });
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    if (commandRunning_)
+      paintDue_ = true;
+    else
+      guard_.Run([this] { FormPaint(); });
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+void TEditDlg::RunCommand(void (TEditDlg::*handler)()) {
+  commandRunning_ = true;
+  guard_.Run([this, handler] { (this->*handler)(); });
+  commandRunning_ = false;
+  if (paintDue_) {
+    paintDue_ = false;
+    if (isVisible()) guard_.Run([this] { FormPaint(); });
+  }
 }
 
 void TEditDlg::FormPaint() {

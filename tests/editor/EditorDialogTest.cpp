@@ -415,10 +415,61 @@ class EditorDialogTest : public QObject {
   }
 };
 
+// Typed values survive the dialog being uncovered while its save dialog is
+// open (the save dialog's completion list drops down over it): the command
+// reads the fields after its save dialog, and the paint that fell due
+// meanwhile reloads them afterwards, from what was saved.
+class EditorSaveTest : public QObject {
+  Q_OBJECT
+
+  static void Uncover(QDialog& dialog) {
+    QWindow* window = dialog.windowHandle();
+    QExposeEvent expose(QRegion(0, 0, window->width(), window->height()));
+    QCoreApplication::sendEvent(window, &expose);
+  }
+
+ private slots:
+  void typedValuesReachTheDocument_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save As") << "Saveas";
+    QTest::newRow("OK") << "OKBtn";
+  }
+  void typedValuesReachTheDocument() {
+    QFETCH(QString, button);
+    EditorFixture f;
+    f.state.taons.A2 = 1;
+    const std::string path = f.Path("typed.velm");
+    f.dialogs.AnswerSave(path);
+    int paintsWhileOpen = -1;
+    f.dialogs.WhileFileDialogOpen([&] {
+      const int before = f.dialog->PaintCount();
+      for (int i = 0; i < 5; ++i) Uncover(*f.dialog);
+      paintsWhileOpen = f.dialog->PaintCount() - before;
+    });
+    int paintsBefore = 0;
+    f.Run([&] {
+      f.Type("EditA2", "2,5");
+      paintsBefore = f.dialog->PaintCount();
+      f.Button(qPrintable(button))->click();
+      if (button == "Saveas") {
+        // The due paint ran once the command ended, from the saved state.
+        QCOMPARE(f.dialog->PaintCount(), paintsBefore + 1);
+        QCOMPARE(f.Edit("EditA2")->text(), QString("2,5"));
+      }
+    });
+    QCOMPARE(paintsWhileOpen, 0);
+    QVERIFY(Errors(f.dialogs).isEmpty());
+    QCOMPARE(ReadBack(path).A2, 2.5L);
+    QCOMPARE(f.state.taons.A2, 2.5L);
+    if (button == "OKBtn") QCOMPARE(FileBytes(f.StartFilePath()), QByteArray::fromStdString(path));
+  }
+};
+
 // Run by EditorTestMain.cpp.
 int RunEditorDialogTest(int argc, char** argv) {
   EditorDialogTest test;
-  return QTest::qExec(&test, argc, argv);
+  EditorSaveTest save;
+  return QTest::qExec(&test, argc, argv) + QTest::qExec(&save, argc, argv);
 }
 
 }  // namespace velmora::test
