@@ -1,6 +1,8 @@
 // The taon editor dialog: openings, the grid, "&Yes", OK, Save As, the key
 // filter and the paint rule.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QExposeEvent>
 #include <QFile>
 #include <QWindow>
@@ -219,7 +221,14 @@ class EditorDialogTest : public QObject {
     EditorFixture f;
     f.Run([&] {
       f.Type(qPrintable(field), "a1b,2.x-3 e");
-      QCOMPARE(f.Edit(qPrintable(field))->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
+      QLineEdit* edit = f.Edit(qPrintable(field));
+      QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
+      // Paste by its keys: refused in a filtered field.
+      QGuiApplication::clipboard()->setText("INF");
+      edit->setCursorPosition(0);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("INFINFa1b,2.x-3 e"));
     });
   }
 
