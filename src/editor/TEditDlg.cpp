@@ -10,6 +10,7 @@
 
 #include "app/gui/AppState.h"
 #include "app/gui/Dialogs.h"
+#include "app/gui/FieldText.h"
 #include "documents/Document.h"
 #include "documents/StartFile.h"
 #include "editor/DaonsGrid.h"
@@ -104,13 +105,13 @@ void TEditDlg::RunCommand(void (TEditDlg::*handler)()) {
 
 void TEditDlg::FormPaint() {
   ++paintCount_;
-  EditFileName->setText(PathToQString(state_.FileName));
+  ShowFieldText(EditFileName, PathToQString(state_.FileName));
   ShowCurrentTaon();
   const TaonState& t = state_.taons;
   const std::pair<QLineEdit*, Extended> fields[] = {
       {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
       {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3}};
-  for (const auto& [field, value] : fields) field->setText(Text(value));
+  for (const auto& [field, value] : fields) ShowFieldText(field, Text(value));
   FillEditorGrid();
   UpdateChart();
 }
@@ -156,12 +157,12 @@ void TEditDlg::ShowCurrentTaon() {
   const TaonState& t = state_.taons;
   const int r = DaonsTable->Row();
   NumberOfTaon->setText(QString::number(r));
-  EditX->setText(Text(t.CoordX[r]));
-  EditY->setText(Text(t.CoordY[r]));
-  EditZ->setText(Text(t.CoordZ[r]));
-  EditV->setText(Text(t.VeloX[r]));
-  EditU->setText(Text(t.VeloY[r]));
-  EditW->setText(Text(t.VeloZ[r]));
+  ShowFieldText(EditX, Text(t.CoordX[r]));
+  ShowFieldText(EditY, Text(t.CoordY[r]));
+  ShowFieldText(EditZ, Text(t.CoordZ[r]));
+  ShowFieldText(EditV, Text(t.VeloX[r]));
+  ShowFieldText(EditU, Text(t.VeloY[r]));
+  ShowFieldText(EditW, Text(t.VeloZ[r]));
   DaoTrue->setChecked(t.IsPresent(r));
 }
 
@@ -254,7 +255,7 @@ void TEditDlg::SaveasClick() {
   if (!path) return;
   saveDialogFileName_ = *path;
   // Shows until the next paint puts FileName back.
-  EditFileName->setText(PathToQString(*path));
+  ShowFieldText(EditFileName, PathToQString(*path));
   TakeEditorParameters();
   WriteDocument(*path, state_.taons, state_.recordBuffer);
 }
@@ -264,9 +265,9 @@ void TEditDlg::SaveasClick() {
 void TEditDlg::CalculateClick(int k) {
   DistanceCalculator& c = calculators_[k - 1];
   const CellReader cell = [this](int col, int row) { return DaonsTable->Cell(col, row); };
-  c.Result->setText(QString::fromStdString(
-      CalculateDistance(cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
-                        state_.decimalSeparator)));
+  ShowFieldText(c.Result, QString::fromStdString(CalculateDistance(
+                               cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
+                               state_.decimalSeparator)));
 }
 
 void TEditDlg::ResetClick(int k) {

@@ -422,6 +422,22 @@ class EditorDialogTest : public QObject {
       QVERIFY(metrics.horizontalAdvance(x) <= test::TextRoom(grid, grid->model()->index(0, 1)));
     });
   }
+
+  // The single-taon fields and the parameters show a long number from its
+  // start (sign and leading digits), not its end.
+  void fieldsShowTheirTextFromTheStart() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 1, 0.0217102773749917L, -123456.789012345L, 1e-7L, 0.0217102773749917L);
+    f.state.taons.A1 = -0.0217102773749917L;
+    f.Run([&] {
+      for (const char* name : {"EditX", "EditY", "EditV", "EditA1"}) {
+        QLineEdit* field = f.Edit(name);
+        QVERIFY2(field->cursorPosition() == 0, name);
+        QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->fontMetrics().averageCharWidth() * 2, name);
+      }
+      QCOMPARE(f.Edit("EditX")->text(), QString("0,0217102773749917"));
+    });
+  }
 };
 
 // Typed values survive the dialog being uncovered while its save dialog is

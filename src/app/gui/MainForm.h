@@ -99,6 +99,7 @@ class TMainForm : public QMainWindow {
   void BuildScene(QWidget* client);
   void BuildPan(QWidget* client);
   void BuildListingPages();
+  void PlaceScopeButtons();
   void BuildParameterPanel();
   void BuildRunControls();
   void BuildRotationPad();
@@ -207,8 +208,10 @@ class TMainForm : public QMainWindow {
   QDialog* aboutBox_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   QString helpFile_;
+  bool helpPlaced_ = false;
   std::function<void()> onClosed_;
 
+  QMetaObject::Connection focusConnection_;
   QImage sceneImage_;
   DrawingFault drawingFault_;
   bool firstExpose_ = true;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -87,7 +88,13 @@ TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePat
   FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The base destructors delete the controls, which moves the focus: no
+  // handler of this window may run on what is left of it by then.
+  disconnect(focusConnection_);
+  qApp->removeEventFilter(this);
+  Timer->stop();
+}
 
 void TMainForm::SetEditor(std::unique_ptr<TaonEditor> editor) { editor_ = std::move(editor); }
 
@@ -163,13 +170,12 @@ void TMainForm::BuildPan(QWidget* client) {
 
   Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
   Taoscope->setObjectName(QStringLiteral("Taoscope"));
-  Taoscope->setGeometry(150, 2, 120, 24);
   Gravoscope = new QRadioButton(QStringLiteral("Gravoscope"), Pan);
   Gravoscope->setObjectName(QStringLiteral("Gravoscope"));
-  Gravoscope->setGeometry(272, 2, 140, 24);
   Gravoscope->setChecked(true);
   StyleScopeButton(Taoscope);
   StyleScopeButton(Gravoscope);
+  PlaceScopeButtons();
 
   Panel1 = new QFrame(Pan);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -180,6 +186,16 @@ void TMainForm::BuildPan(QWidget* client) {
   BuildParameterPanel();
   BuildRunControls();
   BuildRotationPad();
+}
+
+void TMainForm::PlaceScopeButtons() {
+  // In the tab row, right of the tabs as this font draws them; the window is
+  // never so narrow that Panel1 would cover them.
+  constexpr int kGap = 6;
+  const int tabsRight = PageControl->x() + PageControl->tabBar()->sizeHint().width();
+  Taoscope->setGeometry(tabsRight + kGap, 2, Taoscope->sizeHint().width(), 24);
+  Gravoscope->setGeometry(Taoscope->geometry().right() + 1 + kGap, 2, Gravoscope->sizeHint().width(), 24);
+  setMinimumWidth(Gravoscope->geometry().right() + 1 + kGap + kPanel1Width);
 }
 
 void TMainForm::BuildListingPages() {
@@ -360,8 +376,8 @@ void TMainForm::ConnectControls() {
   on(Comment, &QPlainTextEdit::textChanged, &TMainForm::CommentChange);
   connect(TrackBar, &QSlider::valueChanged, this,
           guard_.Wrap([this](int position) { TrackBarChange(position); }));
-  connect(qApp, &QApplication::focusChanged, this,
-          guard_.Wrap([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             guard_.Wrap([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
   scene_->OnMouseDown(guard_.Wrap(
       [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); }));
   scene_->OnMouseUp(
