@@ -15,6 +15,9 @@ namespace velmora {
 namespace {
 
 const QColor kBackground(0, 0, 0);
+// Where a curve that grows without bound toward r = 0 is given its range,
+// as a share of the distances shown.
+constexpr double kShapeFrom = 0.1;
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
@@ -35,13 +38,13 @@ struct LegendLine {
   QColor colour;
 };
 
-// Value range of all series, always including 0.
-std::pair<double, double> ValueRange(const std::vector<Series>& series) {
+// Value range of all series from sample `first` on, always including 0.
+std::pair<double, double> ValueRange(const std::vector<Series>& series, std::size_t first = 0) {
   double lo = 0, hi = 0;
   for (const Series& s : series)
-    for (double v : s.curve->values) {
-      lo = std::min(lo, s.factor * v);
-      hi = std::max(hi, s.factor * v);
+    for (std::size_t k = first; k < s.curve->values.size(); ++k) {
+      lo = std::min(lo, s.factor * s.curve->values[k]);
+      hi = std::max(hi, s.factor * s.curve->values[k]);
     }
   return {lo, hi};
 }
@@ -51,9 +54,13 @@ class Panel {
   Panel(QPainter& painter, QRect area, std::function<QString(double)> number)
       : p_(painter), area_(area), number_(std::move(number)) {}
 
-  // `note` is written in place of a plot when no series has values.
+  // `note` is written in place of a plot when no series has values. With
+  // `shapeFrom` > 0 the vertical range is that of the distances from
+  // shapeFrom * rMax on, so a curve that grows without bound toward r = 0
+  // keeps its shape visible; the values beyond the range are named.
   void Draw(const QString& title, const std::vector<LegendLine>& legend,
-            const std::vector<Series>& series, const QString& note) {
+            const std::vector<Series>& series, const QString& note, double shapeFrom = 0) {
+    shapeFrom_ = shapeFrom;
     p_.fillRect(area_, kBackground);
     const QFontMetrics fm = p_.fontMetrics();
     int y = area_.top() + 2;
@@ -84,11 +91,18 @@ class Panel {
  private:
   void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
     // The ends are labelled with the extremes; the drawing leaves a margin.
-    const auto [lo, hi] = ValueRange(series);
+    const std::size_t first = static_cast<std::size_t>(shapeFrom_ * series.front().curve->values.size());
+    const auto [lo, hi] = ValueRange(series, first);
+    const auto [allLo, allHi] = ValueRange(series);
     const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
     const double bottom = lo - pad, top = hi + pad;
     const double rMax = series.front().curve->rMax;
-    auto toY = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
+    // Points beyond the range are held just outside the plot, which clips
+    // them: a painter path takes no coordinates of 1e60.
+    auto toY = [&](double v) {
+      const double y = plot.bottom() - (v - bottom) / (top - bottom) * plot.height();
+      return std::clamp(y, plot.top() - 10.0, plot.bottom() + 10.0);
+    };
     auto toX = [&](double r) { return plot.left() + r / rMax * plot.width(); };
 
     // Axes: value 0 across, r = 0 up; the ends labelled.
@@ -103,6 +117,12 @@ class Panel {
     p_.drawText(QRect(plot.left(), labelTop, plot.width(), fm.height()), Qt::AlignHCenter, "r");
     p_.drawText(QRect(plot.right() - 80, labelTop, 84, fm.height()), Qt::AlignRight,
                 number_(rMax));
+    if (allLo < lo || allHi > hi) {
+      const double beyond = allHi > hi ? allHi : allLo;
+      p_.drawText(QRect(plot.left() + 3, plot.top() + fm.height(), plot.width() - 3, fm.height() * 2),
+                  Qt::AlignRight | Qt::TextWordWrap,
+                  QStringLiteral("off the chart near r = 0: to ") + number_(beyond));
+    }
 
     p_.save();
     p_.setClipRect(plot);
@@ -126,6 +146,7 @@ class Panel {
 
   QPainter& p_;
   QRect area_;
+  double shapeFrom_ = 0;
   std::function<QString(double)> number_;
 };
 
@@ -202,8 +223,11 @@ void ForceChart::Redraw() {
   top.Draw(groupOneTitle,
            {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kYellow)},
             {switches_.CheckBox1 ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
-           groupOne, switches_.CheckBox1 ? QStringLiteral("Group 1 is switched out.")
-                                         : QStringLiteral("No curve yet: type A1 and B1."));
+           groupOne,
+           switches_.CheckBox1 ? QStringLiteral("Group 1 is switched out.")
+                               : QStringLiteral("No curve yet: type A1 and B1."),
+           // A negative B1 grows without bound toward r = 0.
+           b1_ < 0 ? kShapeFrom : 0);
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
     return QString("%1: A %2, B %3, C %4, D %5")

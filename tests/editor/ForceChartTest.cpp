@@ -186,6 +186,25 @@ class ForceChartTest : public QObject {
     QVERIFY(f.dialogs.shown().empty());
     QVERIFY(FlagsClear());
   }
+
+  // A negative B1 grows toward 1e62 as r goes to 0: the range is chosen so
+  // that the curve over the distances shown keeps its shape, not a flat
+  // line under the spike.
+  void aNegativeB1KeepsTheCurvesShape() {
+    ForceChart chart('.');
+    QVERIFY(chart.ShowGroupOne(1, -1));
+    QVERIFY(*std::min_element(chart.GroupOne().values.begin(), chart.GroupOne().values.end()) < -1e50);
+    const QImage top = chart.grab().toImage().copy(0, 40, ForceChart::kWidth, ForceChart::kHeight / 2 - 60);
+    int rows = 0;
+    for (int y = 0; y < top.height(); ++y)
+      for (int x = 0; x < top.width(); ++x)
+        if (qRed(top.pixel(x, y)) > 120 && qGreen(top.pixel(x, y)) > 120 && qBlue(top.pixel(x, y)) < 60) {
+          ++rows;
+          break;
+        }
+    QVERIFY2(rows > top.height() / 3, qPrintable(QString::number(rows)));
+    QVERIFY(FlagsClear());
+  }
 };
 
 // Run by EditorTestMain.cpp.
