@@ -14,6 +14,7 @@
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
+#include "view/widgets/FittingCellDelegate.h"
 
 namespace velmora {
 
@@ -97,6 +98,7 @@ void TEditDlg::BuildControls() {
   DaonsTable = new DaonsGrid(this);
   DaonsTable->setObjectName("DaonsTable");
   DaonsTable->setGeometry(kRight, 6, 326, 196);
+  DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   BuildCalculators();
   BuildButtons();
 }

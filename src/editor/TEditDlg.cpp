@@ -10,6 +10,7 @@
 
 #include "app/gui/AppState.h"
 #include "app/gui/Dialogs.h"
+#include "app/gui/FieldText.h"
 #include "documents/Document.h"
 #include "documents/StartFile.h"
 #include "editor/DaonsGrid.h"
@@ -27,6 +28,7 @@ TEditDlg::TEditDlg(const EditorContext& context, std::string startFilePath)
       dialogs_(context.dialogs),
       guard_(context.dialogs, this),
       taoscopeChecked_(context.taoscopeChecked),
+      switches_(context.switches),
       startFilePath_(std::move(startFilePath)) {
   setObjectName("TEditDlg");
   BuildControls();
@@ -38,11 +40,11 @@ void TEditDlg::ConnectHandlers() {
     connect(button, &QPushButton::clicked, this, guard_.Wrap([this, handler] { (this->*handler)(); }));
   };
   onClick(Submit, &TEditDlg::SubmitClick);
-  onClick(Saveas, &TEditDlg::SaveasClick);
+  connect(Saveas, &QPushButton::clicked, this, [this] { RunCommand(&TEditDlg::SaveasClick); });
   // OK carries the modal result OK: the dialog closes with OK whatever
   // happened inside the handler.
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    guard_.Run([this] { OKBtnClick(); });
+    RunCommand(&TEditDlg::OKBtnClick);
     accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,20 +85,34 @@ void TEditDlg::showEvent(QShowEvent* event) {
 }
 
 bool TEditDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-    guard_.Run([this] { FormPaint(); });
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    if (commandRunning_)
+      paintDue_ = true;
+    else
+      guard_.Run([this] { FormPaint(); });
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+void TEditDlg::RunCommand(void (TEditDlg::*handler)()) {
+  commandRunning_ = true;
+  guard_.Run([this, handler] { (this->*handler)(); });
+  commandRunning_ = false;
+  if (paintDue_) {
+    paintDue_ = false;
+    if (isVisible()) guard_.Run([this] { FormPaint(); });
+  }
 }
 
 void TEditDlg::FormPaint() {
   ++paintCount_;
-  EditFileName->setText(PathToQString(state_.FileName));
+  ShowFieldText(EditFileName, PathToQString(state_.FileName));
   ShowCurrentTaon();
   const TaonState& t = state_.taons;
   const std::pair<QLineEdit*, Extended> fields[] = {
       {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
       {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3}};
-  for (const auto& [field, value] : fields) field->setText(Text(value));
+  for (const auto& [field, value] : fields) ShowFieldText(field, Text(value));
   FillEditorGrid();
   UpdateChart();
 }
@@ -142,12 +158,12 @@ void TEditDlg::ShowCurrentTaon() {
   const TaonState& t = state_.taons;
   const int r = DaonsTable->Row();
   NumberOfTaon->setText(QString::number(r));
-  EditX->setText(Text(t.CoordX[r]));
-  EditY->setText(Text(t.CoordY[r]));
-  EditZ->setText(Text(t.CoordZ[r]));
-  EditV->setText(Text(t.VeloX[r]));
-  EditU->setText(Text(t.VeloY[r]));
-  EditW->setText(Text(t.VeloZ[r]));
+  ShowFieldText(EditX, Text(t.CoordX[r]));
+  ShowFieldText(EditY, Text(t.CoordY[r]));
+  ShowFieldText(EditZ, Text(t.CoordZ[r]));
+  ShowFieldText(EditV, Text(t.VeloX[r]));
+  ShowFieldText(EditU, Text(t.VeloY[r]));
+  ShowFieldText(EditW, Text(t.VeloZ[r]));
   DaoTrue->setChecked(t.IsPresent(r));
 }
 
@@ -166,6 +182,7 @@ void TEditDlg::TakeEditorParameters() {
 void TEditDlg::UpdateChart() {
   // Only conversions can throw here; the curves themselves never fault.
   bool groupOneShown = false, groupTermsShown = false;
+  Image1->SetSwitches(switches_ ? switches_() : ForceSwitches{});
   try {
     groupOneShown = Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
   } catch (const ConversionError&) {
@@ -240,7 +257,7 @@ void TEditDlg::SaveasClick() {
   if (!path) return;
   saveDialogFileName_ = *path;
   // Shows until the next paint puts FileName back.
-  EditFileName->setText(PathToQString(*path));
+  ShowFieldText(EditFileName, PathToQString(*path));
   TakeEditorParameters();
   WriteDocument(*path, state_.taons, state_.recordBuffer);
 }
@@ -250,9 +267,9 @@ void TEditDlg::SaveasClick() {
 void TEditDlg::CalculateClick(int k) {
   DistanceCalculator& c = calculators_[k - 1];
   const CellReader cell = [this](int col, int row) { return DaonsTable->Cell(col, row); };
-  c.Result->setText(QString::fromStdString(
-      CalculateDistance(cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
-                        state_.decimalSeparator)));
+  ShowFieldText(c.Result, QString::fromStdString(CalculateDistance(
+                               cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
+                               state_.decimalSeparator)));
 }
 
 void TEditDlg::ResetClick(int k) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/gui/FieldText.h"
 #include "app/gui/Dialogs.h"
 #include "app/gui/MainForm.h"
 #include "documents/CommentFile.h"
@@ -30,7 +31,7 @@ constexpr const char* kCommentQuestion = "The text was changed. Save now?";
 
 }  // namespace
 
-void TMainForm::ShowFileName(const std::string& text) { FName->setText(PathToQString(text)); }
+void TMainForm::ShowFileName(const std::string& text) { ShowFieldText(FName, PathToQString(text)); }
 
 void TMainForm::LoadStartDocument() {
   if (!ReadStartFile(startFilePath_, state_.StartFileText)) {
@@ -154,7 +155,7 @@ void TMainForm::FillParameterFields() {
       {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
       {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3},
   };
-  for (const auto& [edit, value] : fields) edit->setText(QString::fromLatin1(FloatToText(value, sep)));
+  for (const auto& [edit, value] : fields) ShowFieldText(edit, QString::fromLatin1(FloatToText(value, sep)));
 }
 
 void TMainForm::CommentChange() { state_.CommentChanged = true; }

@@ -40,7 +40,7 @@ void ClearIncrements(ViewState& v) {
 }  // namespace
 
 void TMainForm::TimerTimer() {
-  if (state_.SpinOn) Redraw();
+  if (state_.SpinOn) RedrawUnlessFaulted();
 }
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y) {
