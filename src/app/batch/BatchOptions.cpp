@@ -9,7 +9,7 @@ namespace velmora {
 
 const char* const kBatchUsage =
     "usage: velmora-batch [--edition 2010B|2010] [--steps N] [--dt VALUE]\n"
-    "                     [--blockade | --no-blockade] [--cool]\n"
+    "                     [--set NAME=VALUE]... [--blockade | --no-blockade] [--cool]\n"
     "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
     "[--v-form]\n"
     "                     [--listing coordinates|velocities] [--out FILE]\n"
@@ -81,6 +81,8 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
     } catch (const ConversionError& e) {
       throw UsageError(std::string("--dt: ") + e.what());
     }
+  } else if (a == "--set") {
+    o.overrides.push_back(ParseOverride(in.ValueOf(a)));
   } else if (a == "--listing") {
     const std::string& v = in.ValueOf(a);
     if (v == "coordinates") o.listing = ListingKind::Coordinates;
@@ -113,6 +115,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     if (!TakeSwitch(a, o)) TakeValued(a, in, o);
   }
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  for (const ParameterOverride& p : o.overrides)
+    if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
   if (o.step.Cool && !SettingsOf(o.step.edition).hasCool)
     throw UsageError("--cool: edition 2010 has no cooling");
   return o;

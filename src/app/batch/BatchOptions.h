@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ParameterOverrides.h"
 #include "simulation/Extended.h"
 #include "simulation/StepRules.h"
 
@@ -18,6 +19,7 @@ struct BatchOptions {
   StepOptions step;              // edition, Blockade, Cool, force switches
   long long steps = 0;
   std::optional<Extended> dt;    // replaces the document's Dt when given
+  std::vector<ParameterOverride> overrides;  // --set, in the order given
   ListingKind listing = ListingKind::None;
   std::string outPath;           // empty: no document written
   std::string inputPath;         // empty with square

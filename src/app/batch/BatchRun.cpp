@@ -33,6 +33,7 @@ void LoadStart(const BatchOptions& o, TaonState& st, RecordBuffer& buffer) {
     UnpackRecord(buffer, st);
   }
   if (o.dt) st.Dt = *o.dt;
+  ApplyOverrides(o.overrides, st);
 }
 
 std::unique_ptr<StepEngine> EngineFor(const BatchOptions& o) {
