@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchPictures.h"
 #include "ParameterOverrides.h"
 #include "simulation/Extended.h"
 #include "simulation/StepRules.h"
@@ -26,6 +27,9 @@ struct BatchOptions {
   bool square = false;
   EngineKind engine = EngineKind::Fast;
   int threads = 0;               // 0: every core
+  std::string trajectoryPath;    // empty: no trajectory
+  long long every = 1;           // steps between trajectory rows and frames
+  PictureOptions pictures;
 };
 
 class UsageError : public std::runtime_error {
