@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "documents/FileLayer.h"
-#include "documents/SafeReplace.h"
 #include "documents/TrajectoryCsv.h"
 
 namespace velmora {
@@ -28,7 +27,17 @@ void TrajectoryFile::WriteStep(const TaonState& st, long long step) {
   WriteAll(rows_);
 }
 
-void TrajectoryFile::WriteAll(const std::string& bytes) { WriteAllBytes(fd_, bytes, path_); }
+// Plain sequential writes, so the trajectory may also go to a pipe.
+void TrajectoryFile::WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RaiseIoError(FileStep::Write, errno, path_);
+    if (n == 0) RaiseIoError(FileStep::Write, ENOSPC, path_);
+    done += static_cast<std::size_t>(n);
+  }
+}
 
 void TrajectoryFile::Close() {
   const int fd = fd_;

@@ -53,7 +53,7 @@ void WriteNewFile(const std::string& path, const QByteArray& bytes) {
   while (fd < 0 && errno == EINTR);
   if (fd < 0) RaiseIoError(FileStep::Create, errno, path);
   try {
-    WriteAllBytes(fd, std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    WriteAllAt(fd, std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())), 0, path);
   } catch (...) {
     ::close(fd);
     throw;
