@@ -14,6 +14,7 @@
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
+#include "figures/LatticeFixture.h"
 #include "simulation/NumberText.h"
 #include "simulation/StepRules.h"
 
@@ -74,6 +75,15 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--set", "A1="},
       {"--square", "--dt", "0.1", "--set", "Dt=0.2"},
       {"--square", "--set", "Dt=0.2", "--dt", "0.1"},
+      {"--square", "--every", "2"},
+      {"--square", "--trajectory", "t.csv", "--every", "0"},
+      {"--square", "--numbers"},
+      {"--square", "--scale", "2"},
+      {"--square", "--png", "p.png", "--size", "0x10"},
+      {"--square", "--png", "p.png", "--size", "100"},
+      {"--square", "--png", "p.png", "--view", "1,2"},
+      {"--square", "--png", "p.png", "--view", "1,2,3,4"},
+      {"--square", "--png", "p.png", "--scale", "1,5"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
@@ -160,6 +170,83 @@ TEST_F(Batch, OverridesEqualAHandMadeDocument) {
     EXPECT_EQ(Bytes(Path("set.velm")), Bytes(Path("byhand.velm"))) << c.sets.front();
     EXPECT_NE(Bytes(Path("set.velm")), Bytes(Path("start.velm")));
   }
+}
+
+// The rows of one step as the state shows them, written out here on their
+// own rather than by the runner's writer.
+std::string RowsOf(const TaonState& st, long long step) {
+  std::string rows;
+  for (int i = 1; i <= 60; ++i) {
+    if (!st.IsPresent(i)) continue;
+    rows += std::to_string(step) + "," + std::to_string(i);
+    for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
+      rows += "," + FloatToText(v, '.');
+    rows += "\n";
+  }
+  return rows;
+}
+
+TaonState ReadState(const std::string& path) {
+  TaonState st;
+  st.TaonCount = 60;
+  RecordBuffer buffer;
+  ReadDocument(path, buffer, OpenStyle::Strict);
+  UnpackRecord(buffer, st);
+  return st;
+}
+
+// A trajectory holds, every N steps, the states that chained runs of N
+// steps each write as documents.
+TEST_F(Batch, TrajectoryEqualsChainedRuns) {
+  TaonState start = MakeLatticeFixture();
+  start.Present[7] = 0;  // an absent taon has no rows
+  start.Dt = 0.05L;
+  RecordBuffer buffer;
+  WriteDocument(Path("s0.velm"), start, buffer);
+  for (const char* engine : {"reference", "fast"}) {
+    const Result r = RunArgs({Path("s0.velm"), "--steps", "7", "--engine", engine, "--trajectory", Path("t.csv"),
+                              "--every", "3", "--taoscope", "--set", "B3=0.2"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::string expected = "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("s0.velm")), 0);
+    for (int k = 3; k <= 6; k += 3) {
+      const std::string from = Path("s" + std::to_string(k - 3) + ".velm");
+      const std::string to = Path("s" + std::to_string(k) + ".velm");
+      ASSERT_EQ(RunArgs({from, "--steps", "3", "--taoscope", "--set", "B3=0.2", "--out", to}).status, kExitOk);
+      expected += RowsOf(ReadState(to), k);
+    }
+    EXPECT_EQ(Bytes(Path("t.csv")), expected) << engine;
+    EXPECT_EQ(expected.find("\n0,7,"), std::string::npos);
+  }
+}
+
+// On a fault the file keeps the rows of every step done before it.
+TEST_F(Batch, TrajectoryKeepsTheCompletedStepsOfAFaultingRun) {
+  // Velocities of 1E1300 per step put the taons 1E2600 apart, whose square
+  // overflows in the second step's forces.
+  const Result r = RunArgs({"--square", "--steps", "10", "--set", "Dt=1E1300", "--trajectory", Path("t.csv"),
+                            "--out", Path("never.velm")});
+  EXPECT_EQ(r.status, kExitFault);
+  EXPECT_EQ(r.err, "step 2: Floating point overflow\n");
+  const std::string csv = Bytes(Path("t.csv"));
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--steps", "1", "--out", Path("one.velm")}).status,
+            kExitOk);
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--out", Path("zero.velm")}).status, kExitOk);
+  EXPECT_EQ(csv, "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("zero.velm")), 0) +
+                     RowsOf(ReadState(Path("one.velm")), 1));
+  EXPECT_FALSE(fs::exists(Path("never.velm")));
+}
+
+TEST_F(Batch, AnUnwritableTrajectoryIsAnIoError) {
+  const Result r = RunArgs({"--square", "--trajectory", Path("no/such/folder/t.csv")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err.rfind("velmora-batch: Invalid filename", 0), 0u) << r.err;
+}
+
+// Without the pictures library the picture options are refused, not ignored.
+TEST_F(Batch, PicturesNeedThePicturesLibrary) {
+  const Result r = RunArgs({"--square", "--png", Path("p.png")});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_FALSE(fs::exists(Path("p.png")));
 }
 
 TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
