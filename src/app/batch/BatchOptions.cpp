@@ -18,7 +18,9 @@ const char* const kBatchUsage =
     "                     [--size WxH] [--view THETA,PSI,PHI] [--scale S] [--numbers]\n"
     "                     (INPUT.velm | --square)\n"
     "       velmora-batch --help | --version\n"
-    "Every --option value may also be written --option=value.\n";
+    "Every --option value may also be written --option=value.\n"
+    "Exit status: 0 done, 2 bad command line, 3 floating-point fault (nothing is written\n"
+    "but the --trajectory rows and --frames of the steps done before it), 4 I/O error.\n";
 
 namespace {
 
