@@ -273,18 +273,26 @@ TEST_F(Batch, TrajectoryEqualsChainedRuns) {
   start.Dt = 0.05L;
   RecordBuffer buffer;
   WriteDocument(Path("s0.velm"), start, buffer);
-  for (const char* engine : {"reference", "fast"}) {
-    const Result r = RunArgs({Path("s0.velm"), "--steps", "7", "--engine", engine, "--trajectory", Path("t.csv"),
-                              "--every", "3", "--taoscope", "--set", "B3=0.2"});
+  const std::vector<std::vector<std::string>> switchSets = {
+      {"--engine", "reference", "--taoscope", "--set", "B3=0.2"},
+      {"--engine", "fast", "--threads", "2", "--edition", "2010", "--v-form", "--no-blockade"},
+      {"--engine", "fast", "--threads", "1", "--cool", "--pes1-out"},
+  };
+  for (const std::vector<std::string>& switches : switchSets) {
+    auto with = [&](std::vector<std::string> args) {
+      args.insert(args.end(), switches.begin(), switches.end());
+      return args;
+    };
+    const Result r = RunArgs(with({Path("s0.velm"), "--steps", "7", "--trajectory", Path("t.csv"), "--every", "3"}));
     ASSERT_EQ(r.status, kExitOk) << r.err;
     std::string expected = "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("s0.velm")), 0);
     for (int k = 3; k <= 6; k += 3) {
       const std::string from = Path("s" + std::to_string(k - 3) + ".velm");
       const std::string to = Path("s" + std::to_string(k) + ".velm");
-      ASSERT_EQ(RunArgs({from, "--steps", "3", "--taoscope", "--set", "B3=0.2", "--out", to}).status, kExitOk);
+      ASSERT_EQ(RunArgs(with({from, "--steps", "3", "--out", to})).status, kExitOk);
       expected += RowsOf(ReadState(to), k);
     }
-    EXPECT_EQ(Bytes(Path("t.csv")), expected) << engine;
+    EXPECT_EQ(Bytes(Path("t.csv")), expected) << switches[1];
     EXPECT_EQ(expected.find("\n0,7,"), std::string::npos);
   }
 }
