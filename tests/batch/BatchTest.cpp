@@ -19,6 +19,7 @@
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
+#include "figures/LatticeFixture.h"
 #include "simulation/NumberText.h"
 #include "simulation/StepRules.h"
 
@@ -71,6 +72,23 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--steps", "2147483648"},
       {"--square", "--threads", "0"},
       {"--square", "--threads", "3000000000"},
+      {"--square", "--set"},
+      {"--square", "--set", "A1"},
+      {"--square", "--set", "E1=2"},
+      {"--square", "--set", "a1=2"},
+      {"--square", "--set", "A1=0,5"},
+      {"--square", "--set", "A1="},
+      {"--square", "--dt", "0.1", "--set", "Dt=0.2"},
+      {"--square", "--set", "Dt=0.2", "--dt", "0.1"},
+      {"--square", "--every", "2"},
+      {"--square", "--trajectory", "t.csv", "--every", "0"},
+      {"--square", "--numbers"},
+      {"--square", "--scale", "2"},
+      {"--square", "--png", "p.png", "--size", "0x10"},
+      {"--square", "--png", "p.png", "--size", "100"},
+      {"--square", "--png", "p.png", "--view", "1,2"},
+      {"--square", "--png", "p.png", "--view", "1,2,3,4"},
+      {"--square", "--png", "p.png", "--scale", "1,5"},
       {"--square", "--out", ""},
       {"--square", "--out="},
       {"--square", "--steps="},
@@ -187,6 +205,126 @@ TEST_F(Batch, DocumentsRoundTripAndRunsRepeatBitForBit) {
   ASSERT_EQ(RunArgs({Path("start.velm"), "--steps", "2", "--out", Path("two.velm")}).status, kExitOk);
   ASSERT_EQ(RunArgs({Path("two.velm"), "--steps", "2", "--out", Path("twotwo.velm")}).status, kExitOk);
   EXPECT_EQ(Bytes(Path("four.velm")), Bytes(Path("twotwo.velm")));
+}
+
+// --set gives the bytes of a run of a document that holds the values.
+TEST_F(Batch, OverridesEqualAHandMadeDocument) {
+  struct Case {
+    std::vector<std::string> sets;
+    std::vector<std::pair<Extended TaonState::*, Extended>> fields;
+  };
+  const std::vector<Case> cases = {
+      {{"Dt=0.03"}, {{&TaonState::Dt, 0.03L}}},
+      {{"A1=1.5", "B1=-0.25"}, {{&TaonState::A1, 1.5L}, {&TaonState::B1, -0.25L}}},
+      {{"A2=2", "B2=0.1", "C2=3E-2", "D2=7"},
+       {{&TaonState::A2, 2}, {&TaonState::B2, 0.1L}, {&TaonState::C2, 3E-2L}, {&TaonState::D2, 7}}},
+      {{"A3=0.5", "B3=0.2", "C3=0.1", "D3=1E-3", "D3=4"},  // the later D3 wins
+       {{&TaonState::A3, 0.5L}, {&TaonState::B3, 0.2L}, {&TaonState::C3, 0.1L}, {&TaonState::D3, 4}}},
+  };
+  TaonState start;
+  start.TaonCount = 60;
+  BuildFigure(start, false, 1);
+  start.Dt = 0.01L;
+  RecordBuffer buffer;
+  WriteDocument(Path("start.velm"), start, buffer);
+  for (const Case& c : cases) {
+    TaonState edited = start;
+    for (const auto& [field, value] : c.fields) edited.*field = value;
+    WriteDocument(Path("edited.velm"), edited, buffer);
+    ASSERT_EQ(RunArgs({Path("edited.velm"), "--steps", "3", "--out", Path("byhand.velm")}).status, kExitOk);
+
+    std::vector<std::string> args = {Path("start.velm"), "--steps", "3", "--out", Path("set.velm")};
+    for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
+    const Result r = RunArgs(args);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(Bytes(Path("set.velm")), Bytes(Path("byhand.velm"))) << c.sets.front();
+    EXPECT_NE(Bytes(Path("set.velm")), Bytes(Path("start.velm")));
+  }
+}
+
+// The rows of one step as the state shows them, written out here on their
+// own rather than by the runner's writer.
+std::string RowsOf(const TaonState& st, long long step) {
+  std::string rows;
+  for (int i = 1; i <= 60; ++i) {
+    if (!st.IsPresent(i)) continue;
+    rows += std::to_string(step) + "," + std::to_string(i);
+    for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
+      rows += "," + FloatToText(v, '.');
+    rows += "\n";
+  }
+  return rows;
+}
+
+TaonState ReadState(const std::string& path) {
+  TaonState st;
+  st.TaonCount = 60;
+  RecordBuffer buffer;
+  ReadDocument(path, buffer, OpenStyle::Strict);
+  UnpackRecord(buffer, st);
+  return st;
+}
+
+// A trajectory holds, every N steps, the states that chained runs of N
+// steps each write as documents.
+TEST_F(Batch, TrajectoryEqualsChainedRuns) {
+  TaonState start = MakeLatticeFixture();
+  start.Present[7] = 0;  // an absent taon has no rows
+  start.Dt = 0.05L;
+  RecordBuffer buffer;
+  WriteDocument(Path("s0.velm"), start, buffer);
+  const std::vector<std::vector<std::string>> switchSets = {
+      {"--engine", "reference", "--taoscope", "--set", "B3=0.2"},
+      {"--engine", "fast", "--threads", "2", "--edition", "2010", "--v-form", "--no-blockade"},
+      {"--engine", "fast", "--threads", "1", "--cool", "--pes1-out"},
+  };
+  for (const std::vector<std::string>& switches : switchSets) {
+    auto with = [&](std::vector<std::string> args) {
+      args.insert(args.end(), switches.begin(), switches.end());
+      return args;
+    };
+    const Result r = RunArgs(with({Path("s0.velm"), "--steps", "7", "--trajectory", Path("t.csv"), "--every", "3"}));
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::string expected = "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("s0.velm")), 0);
+    for (int k = 3; k <= 6; k += 3) {
+      const std::string from = Path("s" + std::to_string(k - 3) + ".velm");
+      const std::string to = Path("s" + std::to_string(k) + ".velm");
+      ASSERT_EQ(RunArgs(with({from, "--steps", "3", "--out", to})).status, kExitOk);
+      expected += RowsOf(ReadState(to), k);
+    }
+    EXPECT_EQ(Bytes(Path("t.csv")), expected) << switches[1];
+    EXPECT_EQ(expected.find("\n0,7,"), std::string::npos);
+  }
+}
+
+// On a fault the file keeps the rows of every step done before it.
+TEST_F(Batch, TrajectoryKeepsTheCompletedStepsOfAFaultingRun) {
+  // Velocities of 1E1300 per step put the taons 1E2600 apart, whose square
+  // overflows in the second step's forces.
+  const Result r = RunArgs({"--square", "--steps", "10", "--set", "Dt=1E1300", "--trajectory", Path("t.csv"),
+                            "--out", Path("never.velm")});
+  EXPECT_EQ(r.status, kExitFault);
+  EXPECT_EQ(r.err, "step 2: Floating point overflow\n");
+  const std::string csv = Bytes(Path("t.csv"));
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--steps", "1", "--out", Path("one.velm")}).status,
+            kExitOk);
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--out", Path("zero.velm")}).status, kExitOk);
+  EXPECT_EQ(csv, "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("zero.velm")), 0) +
+                     RowsOf(ReadState(Path("one.velm")), 1));
+  EXPECT_FALSE(fs::exists(Path("never.velm")));
+}
+
+TEST_F(Batch, AnUnwritableTrajectoryIsAnIoError) {
+  const Result r = RunArgs({"--square", "--trajectory", Path("no/such/folder/t.csv")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/t.csv") + ": Invalid filename\n");
+}
+
+// Without the pictures library the picture options are refused, not ignored.
+TEST_F(Batch, PicturesNeedThePicturesLibrary) {
+  const Result r = RunArgs({"--square", "--png", Path("p.png")});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_FALSE(fs::exists(Path("p.png")));
 }
 
 TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {

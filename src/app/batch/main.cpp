@@ -9,20 +9,19 @@
 #include <vector>
 
 #include "BatchRun.h"
-#include "app/commandline/CommandLine.h"
+#ifdef VELMORA_BATCH_PICTURES
+#include "ScenePictures.h"
+#endif
 
 int main(int argc, char** argv) {
   // A reader that leaves early (| head -1) makes the next write fail with
   // EPIPE, reported as an I/O error, instead of ending the process silently.
   std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--help") {
-    std::cout << velmora::kBatchUsage << "See the manual page velmora-batch(1) for more.\n";
-    return velmora::kExitOk;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    std::cout << velmora::VersionText("velmora-batch");
-    return velmora::kExitOk;
-  }
-  return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+#ifdef VELMORA_BATCH_PICTURES
+  const velmora::PictureWriterMaker pictures = velmora::MakeScenePictures;
+#else
+  const velmora::PictureWriterMaker pictures = nullptr;
+#endif
+  return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, pictures);
 }
