@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/LastDocument.h"
 #include "documents/RecordBuffer.h"
 #include "simulation/Edition.h"
 #include "simulation/TaonState.h"
@@ -51,10 +52,16 @@ struct AppState {
   // The comment memo changed since the user was last asked about it.
   bool CommentChanged = false;
 
-  // Which edition runs; its settings come from SettingsOf(edition).
+  // Which edition runs; its rules come from RulesOf(edition), its
+  // window look from LookOf(edition).
   Edition edition;
   // The user's locale decimal separator, for every number text.
   char decimalSeparator;
 };
+
+// Where LoadLastDocument puts what it loads.
+inline LastDocumentTarget LastDocumentOf(AppState& s) {
+  return LastDocumentTarget{s.StartFileText, s.FileName, s.recordBuffer, s.taons};
+}
 
 }  // namespace velmora

@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/gui/AppState.h"
-#include "app/gui/NumericKeyFilter.h"
+#include "appkit/AppState.h"
+#include "appkit/NumericKeyFilter.h"
+#include "appkit/WindowLook.h"
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
@@ -19,9 +20,9 @@ namespace velmora {
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kAqua(0, 255, 255);
+const QColor kYellow = GroupColour(1);
+const QColor kFuchsia = GroupColour(2);
+const QColor kAqua = GroupColour(3);
 const QColor kBlue(0, 0, 255);
 
 constexpr int kMiddle = 224;  // left edge of the middle column

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "appkit/WindowLook.h"
 #include "figures/FigureBuilder.h"
 #include "simulation/NumberText.h"
 
@@ -19,9 +20,9 @@ const QColor kBackground(0, 0, 0);
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kAqua(0, 255, 255);
+const QColor kYellow = GroupColour(1);
+const QColor kFuchsia = GroupColour(2);
+const QColor kAqua = GroupColour(3);
 
 struct Series {
   const ForceCurve* curve;
@@ -128,7 +129,7 @@ class Panel {
 TaonState EasySquare() {
   TaonState square;
   square.TaonCount = kMaxTaons;
-  BuildFigure(square, false, kSpiralFigure);
+  BuildSquareFigure(square);
   return square;
 }
 

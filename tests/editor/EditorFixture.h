@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/gui/AppState.h"
-#include "app/gui/ScriptedDialogs.h"
+#include "appkit/AppState.h"
+#include "ScriptedDialogs.h"
 #include "editor/DaonsGrid.h"
 #include "editor/TEditDlg.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@
 //   HelpCommands.cpp       the help commands and About
 //
 // Every handler runs through the error guard. Controls carry the names of
-// the description as their object names, so tests find them by name.
+// their handlers' control names as object names, so tests find them by name.
 
 #include <functional>
 #include <memory>
@@ -22,11 +22,12 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include "app/gui/AppState.h"
-#include "app/gui/EditorHook.h"
-#include "app/gui/ErrorGuard.h"
+#include "appkit/AppState.h"
+#include "appkit/EditorContext.h"
+#include "appkit/ErrorGuard.h"
 #include "simulation/StepRules.h"
 #include "view/SceneRenderer.h"
+#include "view/ViewCommands.h"
 
 class QAction;
 class QCheckBox;
@@ -145,7 +146,7 @@ class TMainForm : public QMainWindow {
   void TimerTimer();
   void FormMouseDown(Qt::MouseButton button, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
-  void TurnOnce(Extended ViewState::*increment, Extended ViewState::*angle, int sign);
+  void TurnOnce(Rotation rotation, int sign);
   void DaoTetaClick();
   void DaoTeta1Click();
   void DaoPsiClick();
@@ -209,8 +210,8 @@ class TMainForm : public QMainWindow {
   long stopAfter_ = 0;
   std::string lastOpenPath_, lastSavePath_;
 
- public:
-  // The controls, named as in the description.
+  // The controls, named as their handlers name them; private to the window
+  // (tests find them by their object names).
   SceneWidget* scene_ = nullptr;
   QFrame* Bevel = nullptr;
   QCheckBox* Blockade = nullptr;

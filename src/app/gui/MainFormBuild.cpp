@@ -21,9 +21,10 @@
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
-#include "app/gui/NumericKeyFilter.h"
+#include "appkit/EditionLook.h"
+#include "appkit/NumericKeyFilter.h"
 #include "app/gui/ProgramIcon.h"
-#include "app/gui/WindowLook.h"
+#include "appkit/WindowLook.h"
 #include "view/ViewMatrix.h"
 #include "view/Projection.h"
 #include "view/widgets/ListingModel.h"
@@ -95,7 +96,7 @@ EditorContext TMainForm::MakeEditorContext() {
 }
 
 void TMainForm::BuildWindow() {
-  const EditionSettings& edition = SettingsOf(state_.edition);
+  const EditionLook& edition = LookOf(state_.edition);
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(edition.caption));
   setWindowIcon(ProgramIcon());
@@ -132,10 +133,10 @@ void TMainForm::BuildScene(QWidget* client) {
   Bevel->setGeometry(0, 0, 4, 4);
   Bevel->hide();
 
-  const EditionSettings& edition = SettingsOf(state_.edition);
+  const EditionLook& edition = LookOf(state_.edition);
   Blockade = MakeCheckBox(scene_, "Blockade", QString::fromLatin1(edition.blockadeCaption),
                           QRect(0, 0, edition.blockadeCaptionWidth, 17));
-  // The caption's width in the original font; wider where this font needs
+  // The caption's width in the edition's design font; wider where this font needs
   // it, so the whole caption shows.
   Blockade->resize(std::max(edition.blockadeCaptionWidth, Blockade->sizeHint().width()), 17);
   Blockade->setChecked(true);
@@ -194,7 +195,7 @@ void TMainForm::BuildListingPages() {
   DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
   DaonsTable->setModel(listing_);
   DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Narrow columns clip their text like the original grid, keeping the
+  // Narrow columns clip their text, as a plain grid does, keeping the
   // leading digits; the whole value shows as a tooltip.
   DaonsTable->setTextElideMode(Qt::ElideNone);
   DaonsTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -264,7 +265,7 @@ void TMainForm::BuildParameterPanel() {
   CheckBox4 =
       MakeCheckBox(Panel1, "CheckBox4", QStringLiteral("\"v\"-PE or E"), QRect(96, 153, 86, 17));
 
-  if (SettingsOf(state_.edition).hasCool) {
+  if (RulesOf(state_.edition).hasCool) {
     Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
     Cool->setAutoFillBackground(true);
     Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); }"));

@@ -1,4 +1,4 @@
-#include "app/gui/Startup.h"
+#include "app/programs/Startup.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -6,25 +6,18 @@
 #include <QWidget>
 
 #include "app/gui/AboutBox.h"
-#include "app/gui/AppState.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/EditorHook.h"
+#include "appkit/AppState.h"
+#include "appkit/Dialogs.h"
+#include "appkit/EditionLook.h"
 #include "app/gui/MainForm.h"
 #include "documents/StartFileLocation.h"
+#include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"
 
 namespace velmora {
 
 namespace {
-
-std::unique_ptr<TaonEditor> MakeEditor(const EditorContext& context) {
-#ifdef VELMORA_HAS_EDITOR
-  return MakeTaonEditor(context);
-#else
-  return MakePlaceholderEditor(context);
-#endif
-}
 
 void CentreOnScreen(QWidget& window) {
   if (const QScreen* screen = window.screen())
@@ -45,15 +38,17 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   QApplication application(argc, argv);
   InitFloatingPoint();
   // 2. The title: the task bar's and the error boxes'.
-  const EditionSettings& settings = SettingsOf(edition);
+  const EditionLook& settings = LookOf(edition);
   QApplication::setApplicationName(QString::fromLatin1(settings.title));
   QtDialogs dialogs{QString::fromLatin1(settings.title)};
   AppState state(edition, LocaleDecimalSeparator());
 
   // 3. The main window; its creation loads the start document.
-  TMainForm mainForm(state, dialogs, LocateStartFile(), MakeDefaultEngine());
+  // The start file's one location, for the window and the editor alike.
+  const std::string startFilePath = LocateStartFile();
+  TMainForm mainForm(state, dialogs, startFilePath, MakeDefaultEngine());
   // 4. The editor dialog, hidden.
-  mainForm.SetEditor(MakeEditor(mainForm.MakeEditorContext()));
+  mainForm.SetEditor(MakeTaonEditor(mainForm.MakeEditorContext(), startFilePath));
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);

@@ -55,9 +55,9 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   for (int i = 1; i <= n_; ++i) {
     receives_[i] = receives[i];
     switch (GroupOf(i, n_)) {
-      case 1: rule_[i] = sw.CheckBox1 ? Rule::None : (sw.CheckBox4 ? Rule::Subtract : Rule::Add); break;
-      case 2: rule_[i] = sw.CheckBox2 ? Rule::None : Rule::Add; break;
-      default: rule_[i] = sw.CheckBox3 ? Rule::None : Rule::Add; break;
+      case 1: rule_[i] = sw.group1Off ? Rule::None : (sw.vForm ? Rule::Subtract : Rule::Add); break;
+      case 2: rule_[i] = sw.group2Off ? Rule::None : Rule::Add; break;
+      default: rule_[i] = sw.group3Off ? Rule::None : Rule::Add; break;
     }
   }
 
@@ -154,7 +154,7 @@ void PairForces::ComputePair(const Pair& p) const {
   Extended rPow2 = 0;
   if (uses(1)) {
     rPow2 = powers.RPow2();
-    if (sw_.CheckBox4) {
+    if (sw_.vForm) {
       oneMinusLnR = Extended(1) - powers.LnR();
       groupOneFactor = x87::Exp((st.B1 / r) * powers.LnR());
     } else {
@@ -166,7 +166,7 @@ void PairForces::ComputePair(const Pair& p) const {
     switch (GroupOf(source, n_)) {
       case 1: {
         const Extended t = ((w * rPow2) * st.A1) * st.B1;
-        return sw_.CheckBox4 ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
+        return sw_.vForm ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
       }
       case 2: return (w * st.A2) * bracket[2];
       default: return (w * st.A3) * bracket[3];

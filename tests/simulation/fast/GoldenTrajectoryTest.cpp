@@ -113,13 +113,7 @@ std::uint64_t RunAndHash(const GoldenCase& c) {
 }
 
 ForceSwitches Switches(bool group1Off, bool group2Off, bool group3Off, bool vForm, bool taoscope) {
-  ForceSwitches s;
-  s.CheckBox1 = group1Off;
-  s.CheckBox2 = group2Off;
-  s.CheckBox3 = group3Off;
-  s.CheckBox4 = vForm;
-  s.Taoscope = taoscope;
-  return s;
+  return ForceSwitches{group1Off, group2Off, group3Off, vForm, taoscope};
 }
 
 const GoldenCase kCases[] = {
