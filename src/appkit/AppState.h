@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/CommentFile.h"
 #include "documents/LastDocument.h"
 #include "documents/RecordBuffer.h"
 #include "simulation/Edition.h"
@@ -51,6 +52,9 @@ struct AppState {
   bool ListVelocities = false;
   // The comment memo changed since the user was last asked about it.
   bool CommentChanged = false;
+  // The encoding of the comment file the memo's text was last loaded from;
+  // a save writes the text back in it, so that its bytes come back unchanged.
+  CommentEncoding commentEncoding = CommentEncoding::Utf8;
 
   // Which edition runs; its rules come from RulesOf(edition), its
   // window look from LookOf(edition).

@@ -1,5 +1,10 @@
 // The headless runner from the outside: options, listing, documents, faults.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,12 +71,77 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--steps", "2147483648"},
       {"--square", "--threads", "0"},
       {"--square", "--threads", "3000000000"},
+      {"--square", "--out", ""},
+      {"--square", "--out="},
+      {"--square", "--steps="},
+      {"--square", "--cool=1"},
+      {"--square", "--square=yes", "--steps", "1"},
+      {"--square", "--frobnicate=1"},
+      {"--square", "--out", "-", "--listing", "coordinates"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_NE(r.err.find("usage: velmora-batch"), std::string::npos);
   }
+}
+
+TEST_F(Batch, HelpAndVersionPrintAndSucceed) {
+  for (const char* help : {"--help", "-h"}) {
+    const Result r = RunArgs({help});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.out, kBatchUsage);
+    EXPECT_EQ(r.err, "");
+  }
+  const Result r = RunArgs({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "velmora-batch " VELMORA_VERSION "\n");
+}
+
+TEST_F(Batch, OptionEqualsValueIsTheSameAsTwoArguments) {
+  const Result spaced = RunArgs({"--square", "--steps", "2", "--dt", "0.01", "--listing", "velocities",
+                                 "--edition", "2010", "--engine", "reference", "--threads", "1"});
+  const Result joined = RunArgs({"--square", "--steps=2", "--dt=0.01", "--listing=velocities", "--edition=2010",
+                                 "--engine=reference", "--threads=1"});
+  ASSERT_EQ(spaced.status, kExitOk) << spaced.err;
+  EXPECT_EQ(joined.status, kExitOk) << joined.err;
+  EXPECT_EQ(joined.out, spaced.out);
+  // Only the first "=" splits: the rest belongs to the value.
+  ASSERT_EQ(RunArgs({"--square", "--out=" + Path("a=b.velm")}).status, kExitOk);
+  EXPECT_EQ(Bytes(Path("a=b.velm")).size(), 3784u);
+}
+
+TEST_F(Batch, OutDashWritesTheDocumentToStandardOutput) {
+  ASSERT_EQ(RunArgs({"--square", "--steps", "2", "--out", Path("file.velm")}).status, kExitOk);
+  const Result r = RunArgs({"--square", "--steps", "2", "--out", "-"});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, Bytes(Path("file.velm")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// The real program with its standard output on a pipe nobody reads.
+TEST_F(Batch, AClosedPipeIsAnIoErrorNotADeath) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  ::close(pipeFds[0]);
+  const std::string errPath = Path("stderr.txt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pipeFds[1], STDOUT_FILENO);
+    const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(errFd, STDERR_FILENO);
+    ::execl(VELMORA_BATCH_PROGRAM, "velmora-batch", "--square", "--listing", "coordinates", "--out",
+            Path("after.velm").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kExitIo);
+  EXPECT_EQ(Bytes(errPath), "velmora-batch: standard output: I/O error 29 (Broken pipe)\n");
+  EXPECT_FALSE(fs::exists(Path("after.velm")));  // nothing after the failure
 }
 
 TEST_F(Batch, SquareListingMatchesTheStepsDoneByHand) {
@@ -138,16 +208,25 @@ TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
 TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
   Result r = RunArgs({Path("missing.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: File not found\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("missing.velm") + ": File not found\n");
 
   std::ofstream(Path("short.velm"), std::ios::binary) << std::string(3783, '\0');
   r = RunArgs({Path("short.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: Read beyond end of file\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("short.velm") + ": Read beyond end of file\n");
 
   r = RunArgs({"--square", "--out", Path("no/such/folder/x.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: Invalid filename\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/x.velm") + ": Invalid filename\n");
+
+  // A FIFO is no document: refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0666), 0);
+  r = RunArgs({Path("fifo")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+  r = RunArgs({"--square", "--out", Path("fifo")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
 }
 
 // A listing that cannot be written is an I/O error, not a success.
@@ -158,7 +237,8 @@ TEST_F(Batch, AFailedListingWriteExitsWithAnIoError) {
   std::ostream out(&full);
   std::ostringstream err;
   EXPECT_EQ(RunBatch({"--square", "--listing", "coordinates"}, out, err, false), kExitIo);
-  EXPECT_EQ(err.str().rfind("velmora-batch: ", 0), 0u);
+  // A bare code comes with the system's words for it.
+  EXPECT_EQ(err.str(), "velmora-batch: standard output: I/O error 29 (Input/output error)\n");
 }
 
 TEST_F(Batch, GapBytesComeFromTheInput) {

@@ -12,9 +12,11 @@ const char* const kBatchUsage =
     "                     [--blockade | --no-blockade] [--cool]\n"
     "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
     "[--v-form]\n"
-    "                     [--listing coordinates|velocities] [--out FILE]\n"
+    "                     [--listing coordinates|velocities] [--out FILE|-]\n"
     "                     [--engine reference|fast] [--threads N]\n"
-    "                     (INPUT.velm | --square)\n";
+    "                     (INPUT.velm | --square)\n"
+    "       velmora-batch --help | --version\n"
+    "Every --option value may also be written --option=value.\n";
 
 namespace {
 
@@ -23,19 +25,36 @@ constexpr long long kMaxSteps = 2147483647;
 // More workers than this only wait on each other.
 constexpr long long kMaxThreads = 64;
 
+// Reads the arguments one by one. "--option=value" is taken as "--option"
+// followed by "value", for every option.
 class ArgReader {
  public:
   explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
-  bool AtEnd() const { return next_ >= args_.size(); }
-  const std::string& Take() { return args_[next_++]; }
-  const std::string& ValueOf(const std::string& option) {
-    if (AtEnd()) throw UsageError(option + " needs a value");
-    return Take();
+  bool AtEnd() const { return next_ >= args_.size() && !hasAttached_; }
+  std::string Take() {
+    if (hasAttached_) throw UsageError(current_ + " takes no value");
+    const std::string& a = args_[next_++];
+    const auto equals = a.find('=');
+    if (a.rfind("--", 0) != 0 || equals == std::string::npos) return current_ = a;
+    attached_ = a.substr(equals + 1);
+    hasAttached_ = true;
+    return current_ = a.substr(0, equals);
+  }
+  std::string ValueOf(const std::string& option) {
+    if (hasAttached_) {
+      hasAttached_ = false;
+      return attached_;
+    }
+    if (next_ >= args_.size()) throw UsageError(option + " needs a value");
+    return args_[next_++];
   }
 
  private:
   const std::vector<std::string>& args_;
   std::size_t next_ = 0;
+  std::string current_;   // the option last taken
+  std::string attached_;  // its "=value", not yet used
+  bool hasAttached_ = false;
 };
 
 // A plain decimal count in [min, max].
@@ -68,28 +87,29 @@ bool TakeSwitch(const std::string& a, BatchOptions& o) {
 
 void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
   if (a == "--edition") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "2010B") o.step.edition = Edition::Velmora2010B;
     else if (v == "2010") o.step.edition = Edition::Velmora2010;
     else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
   } else if (a == "--steps") {
     o.steps = Count(a, in.ValueOf(a), 0, kMaxSteps);
   } else if (a == "--dt") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     try {
       o.dt = TextToFloat(v, '.');
     } catch (const ConversionError& e) {
       throw UsageError(std::string("--dt: ") + e.what());
     }
   } else if (a == "--listing") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "coordinates") o.listing = ListingKind::Coordinates;
     else if (v == "velocities") o.listing = ListingKind::Velocities;
     else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
   } else if (a == "--out") {
     o.outPath = in.ValueOf(a);
+    if (o.outPath.empty()) throw UsageError("--out needs a file name (- for standard output)");
   } else if (a == "--engine") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "reference") o.engine = EngineKind::Reference;
     else if (v == "fast") o.engine = EngineKind::Fast;
     else throw UsageError("--engine: reference or fast, not '" + v + "'");
@@ -109,12 +129,17 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
   ArgReader in(args);
   while (!in.AtEnd()) {
-    const std::string& a = in.Take();
-    if (!TakeSwitch(a, o)) TakeValued(a, in, o);
+    const std::string a = in.Take();
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (!TakeSwitch(a, o)) TakeValued(a, in, o);
   }
+  if (o.help || o.version) return o;
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
   if (o.step.Cool && !RulesOf(o.step.edition).hasCool)
     throw UsageError("--cool: edition 2010 has no cooling");
+  if (o.outPath == kStandardOutput && o.listing != ListingKind::None)
+    throw UsageError("--out - and --listing both want standard output");
   return o;
 }
 

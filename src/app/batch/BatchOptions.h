@@ -19,11 +19,13 @@ struct BatchOptions {
   long long steps = 0;
   std::optional<Extended> dt;    // replaces the document's Dt when given
   ListingKind listing = ListingKind::None;
-  std::string outPath;           // empty: no document written
+  std::string outPath;           // empty: no document written; "-": standard output
   std::string inputPath;         // empty with square
   bool square = false;
   EngineKind engine = EngineKind::Fast;
   int threads = 0;               // 0: every core
+  bool help = false;             // print the usage and stop
+  bool version = false;          // print the version and stop
 };
 
 class UsageError : public std::runtime_error {
@@ -36,5 +38,8 @@ class UsageError : public std::runtime_error {
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
 
 extern const char* const kBatchUsage;
+
+// The --out value that sends the document to standard output.
+inline const char* const kStandardOutput = "-";
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "BatchRun.h"
 
 int main(int argc, char** argv) {
+  // A reader that leaves early (| head -1) makes the next write fail with
+  // EPIPE, reported as an I/O error, instead of ending the process silently.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
 }
