@@ -13,14 +13,19 @@ namespace {
 
 bool NoAttributesHere(int err) { return err == ENOTSUP || err == ENOSYS; }
 
-// The list of attribute names ("a\0b\0"); nullopt-like false on failure.
+// The list of attribute names ("a\0b\0"), empty where the file system keeps
+// none; false on failure.
 bool NamesOf(int fd, std::string& names) {
+  names.clear();
   for (;;) {
     const ssize_t size = ::flistxattr(fd, nullptr, 0);
-    if (size < 0) return NoAttributesHere(errno) ? (names.clear(), true) : false;
+    if (size < 0) return NoAttributesHere(errno);
     names.assign(static_cast<std::size_t>(size), '\0');
     const ssize_t got = ::flistxattr(fd, names.data(), names.size());
-    if (got >= 0) return names.resize(static_cast<std::size_t>(got)), true;
+    if (got >= 0) {
+      names.resize(static_cast<std::size_t>(got));
+      return true;
+    }
     if (errno != ERANGE) return false;  // ERANGE: the list grew meanwhile
   }
 }
@@ -31,7 +36,10 @@ bool ValueOf(int fd, const char* name, std::vector<char>& value) {
     if (size < 0) return false;
     value.resize(static_cast<std::size_t>(size));
     const ssize_t got = ::fgetxattr(fd, name, value.data(), value.size());
-    if (got >= 0) return value.resize(static_cast<std::size_t>(got)), true;
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return true;
+    }
     if (errno != ERANGE) return false;
   }
 }

@@ -2,6 +2,8 @@
 // cases, the window's controls and menus as they open, and the editions'
 // differences.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -96,6 +98,25 @@ class StartupTest : public QObject {
     QCOMPARE(form.Listing()->CellText(1, 1), QStringLiteral("0.212"));
     QVERIFY(SceneHas(form, qRgb(255, 255, 0)));  // the square's yellow taons
     QVERIFY(f.Errors().isEmpty());
+  }
+
+  // A FIFO never holds up the start: as the start document it is a document
+  // that does not open (the easy square, no error); as the start file it is
+  // missing and cannot be created (the error box, then the spiral).
+  void aFifoNeitherBlocksNorIsRead() {
+    AppFixture f;
+    const std::string fifo = f.Path("fifo.velm");
+    QCOMPARE(::mkfifo(fifo.c_str(), 0666), 0);
+    f.WriteStartFile(fifo);
+    f.Start();
+    QCOMPARE(f.Find<QLineEdit>("FName")->text(), QStringLiteral("The easy square"));
+    QVERIFY(f.Errors().isEmpty());
+
+    AppFixture g;
+    QCOMPARE(::mkfifo(g.StartFile().c_str(), 0666), 0);
+    g.Start();
+    QCOMPARE(g.Errors(), QStringList{QStringLiteral("File access denied")});
+    QVERIFY(g.state().PictureMode);
   }
 
   void aGoodDocumentIsLoadedWithItsComment() {
