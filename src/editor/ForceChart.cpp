@@ -20,9 +20,9 @@ const QColor kBackground(0, 0, 0);
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
-const QColor kYellow = GroupColour(1);
-const QColor kFuchsia = GroupColour(2);
-const QColor kAqua = GroupColour(3);
+const QColor kGroup1Colour = GroupColour(1);
+const QColor kGroup2Colour = GroupColour(2);
+const QColor kGroup3Colour = GroupColour(3);
 
 struct Series {
   const ForceCurve* curve;
@@ -190,8 +190,8 @@ void ForceChart::Redraw() {
   // Legends of curves that no longer follow the fields are grey.
   auto legendColour = [](bool stale, QColor colour) { return stale ? QColor(150, 150, 150) : colour; };
   top.Draw("Group 1 term: A1 B1 e^(-B1/r) / r\u00B2",
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kYellow)}},
-           {{&groupOne_, kYellow, Qt::SolidLine, 1.5}});
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kGroup1Colour)}},
+           {{&groupOne_, kGroup1Colour, Qt::SolidLine, 1.5}});
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
     return QString("%1: A %2, B %3, C %4, D %5")
@@ -199,10 +199,10 @@ void ForceChart::Redraw() {
   };
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
-              {{params("2", group2_), legendColour(groupTermsStale_, kFuchsia)},
-               {params("3", group3_), legendColour(groupTermsStale_, kAqua)}},
-              {{&groupTerms_.group2, kFuchsia, Qt::SolidLine, 3.0},
-               {&groupTerms_.group3, kAqua, Qt::DashLine, 1.2}});
+              {{params("2", group2_), legendColour(groupTermsStale_, kGroup2Colour)},
+               {params("3", group3_), legendColour(groupTermsStale_, kGroup3Colour)}},
+              {{&groupTerms_.group2, kGroup2Colour, Qt::SolidLine, 3.0},
+               {&groupTerms_.group3, kGroup3Colour, Qt::DashLine, 1.2}});
   update();
 }
 

@@ -69,7 +69,7 @@ TEST_F(LastDocumentTest, TheNamedDocumentIsLoaded) {
   // Values compared by their bits: the state holds NaNs.
   EXPECT_EQ(std::memcmp(&taons_.CoordX[7], &saved.CoordX[7], 10), 0);
   EXPECT_EQ(std::memcmp(&taons_.NextX[7], &saved.CoordX[7], 10), 0);
-  EXPECT_EQ(buffer_, scratch);
+  EXPECT_EQ(std::memcmp(buffer_.data(), scratch.data(), RecordBuffer::size()), 0);
 }
 
 }  // namespace
