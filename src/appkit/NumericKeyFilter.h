@@ -1,18 +1,29 @@
 #pragma once
 // The numeric key filter of the number fields: a typed character passes if
-// it is a digit, backspace, comma, minus or full stop; any other printable
-// character is swallowed, so the field does not insert it. Control keys
-// (arrows, Delete, Enter, Ctrl combinations) pass, and pasted text is not
-// filtered.
+// it is a digit, backspace, comma, minus or full stop; any other character
+// is refused, control characters included, so paste, cut, copy and undo
+// (Ctrl+V, Ctrl+X, Ctrl+C, Ctrl+Z and their other keys such as Shift+Insert)
+// do nothing in a filtered field. Keys that type no character (arrows,
+// Delete, Home, End) and the window's keys (Enter, Escape, Tab) pass.
+//
+// Text that reaches the field by another route (the context menu's paste, a
+// middle click, a drop) goes in whole when every character of it would pass,
+// and not at all otherwise.
 
 #include <QObject>
+#include <QString>
 
+class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace velmora {
 
 // True for the characters the filter lets through.
 bool PassesNumericFilter(QChar c);
+
+// True when the filter refuses this key press.
+bool RefusedByNumericFilter(const QKeyEvent& key);
 
 class NumericKeyFilter : public QObject {
  public:
@@ -22,6 +33,12 @@ class NumericKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Watch(QLineEdit* field);
+  void CheckEdit(QLineEdit* field, const QString& now);
+
+  QString before_;  // the field's text before the latest edit
 };
 
 }  // namespace velmora

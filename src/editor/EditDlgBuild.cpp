@@ -15,6 +15,7 @@
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
+#include "view/widgets/FittingCellDelegate.h"
 
 namespace velmora {
 
@@ -98,6 +99,7 @@ void TEditDlg::BuildControls() {
   DaonsTable = new DaonsGrid(this);
   DaonsTable->setObjectName("DaonsTable");
   DaonsTable->setGeometry(kRight, 6, 326, 196);
+  DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   BuildCalculators();
   BuildButtons();
 }

@@ -12,6 +12,7 @@
 #include "appkit/Dialogs.h"
 #include "appkit/WindowLook.h"
 #include "simulation/DocumentValues.h"
+#include "appkit/FieldText.h"
 #include "documents/Document.h"
 #include "documents/StartFile.h"
 #include "editor/DaonsGrid.h"
@@ -40,11 +41,11 @@ void TEditDlg::ConnectHandlers() {
     connect(button, &QPushButton::clicked, this, guard_.Wrap([this, handler] { (this->*handler)(); }));
   };
   onClick(Submit, &TEditDlg::SubmitClick);
-  onClick(Saveas, &TEditDlg::SaveasClick);
+  connect(Saveas, &QPushButton::clicked, this, [this] { RunCommand(&TEditDlg::SaveasClick); });
   // OK carries the modal result OK: the dialog closes with OK whatever
   // happened inside the handler.
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    guard_.Run([this] { OKBtnClick(); });
+    RunCommand(&TEditDlg::OKBtnClick);
     accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -85,17 +86,31 @@ void TEditDlg::showEvent(QShowEvent* event) {
 }
 
 bool TEditDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-    guard_.Run([this] { FormPaint(); });
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    if (commandRunning_)
+      paintDue_ = true;
+    else
+      guard_.Run([this] { FormPaint(); });
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+void TEditDlg::RunCommand(void (TEditDlg::*handler)()) {
+  commandRunning_ = true;
+  guard_.Run([this, handler] { (this->*handler)(); });
+  commandRunning_ = false;
+  if (paintDue_) {
+    paintDue_ = false;
+    if (isVisible()) guard_.Run([this] { FormPaint(); });
+  }
 }
 
 void TEditDlg::FormPaint() {
   ++paintCount_;
-  EditFileName->setText(PathToQString(state_.FileName));
+  ShowFieldText(EditFileName, PathToQString(state_.FileName));
   ShowCurrentTaon();
   for (const DocumentValue& value : kDocumentValues)
-    ValueField(this, value.fieldName)->setText(Text(state_.taons.*value.member));
+    ShowFieldText(ValueField(this, value.fieldName), Text(state_.taons.*value.member));
   FillEditorGrid();
   UpdateChart();
 }
@@ -141,12 +156,12 @@ void TEditDlg::ShowCurrentTaon() {
   const TaonState& t = state_.taons;
   const int r = DaonsTable->Row();
   NumberOfTaon->setText(QString::number(r));
-  EditX->setText(Text(t.CoordX[r]));
-  EditY->setText(Text(t.CoordY[r]));
-  EditZ->setText(Text(t.CoordZ[r]));
-  EditV->setText(Text(t.VeloX[r]));
-  EditU->setText(Text(t.VeloY[r]));
-  EditW->setText(Text(t.VeloZ[r]));
+  ShowFieldText(EditX, Text(t.CoordX[r]));
+  ShowFieldText(EditY, Text(t.CoordY[r]));
+  ShowFieldText(EditZ, Text(t.CoordZ[r]));
+  ShowFieldText(EditV, Text(t.VeloX[r]));
+  ShowFieldText(EditU, Text(t.VeloY[r]));
+  ShowFieldText(EditW, Text(t.VeloZ[r]));
   DaoTrue->setChecked(t.IsPresent(r));
 }
 
@@ -234,7 +249,7 @@ void TEditDlg::SaveasClick() {
   if (!path) return;
   saveDialogFileName_ = *path;
   // Shows until the next paint puts FileName back.
-  EditFileName->setText(PathToQString(*path));
+  ShowFieldText(EditFileName, PathToQString(*path));
   TakeEditorParameters();
   WriteDocument(*path, state_.taons, state_.recordBuffer);
 }
@@ -244,9 +259,9 @@ void TEditDlg::SaveasClick() {
 void TEditDlg::CalculateClick(int k) {
   DistanceCalculator& c = calculators_[k - 1];
   const CellReader cell = [this](int col, int row) { return DaonsTable->Cell(col, row); };
-  c.Result->setText(QString::fromStdString(
-      CalculateDistance(cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
-                        state_.decimalSeparator)));
+  ShowFieldText(c.Result, QString::fromStdString(CalculateDistance(
+                               cell, c.Part1->text().toStdString(), c.Part2->text().toStdString(),
+                               state_.decimalSeparator)));
 }
 
 void TEditDlg::ResetClick(int k) {

@@ -96,6 +96,11 @@ class TEditDlg : public QDialog {
   void BuildCalculators();
   void ConnectHandlers();
 
+  // Runs one of the dialog's own commands that opens a save dialog. While it
+  // runs, an expose reloads nothing (the command reads the fields after its
+  // save dialog closes); a paint that fell due is carried out once it ends.
+  void RunCommand(void (TEditDlg::*handler)());
+
   void CalculateClick(int k);
   void ResetClick(int k);
   // Image1 follows the parameter fields; a field that does not convert, or
@@ -114,6 +119,8 @@ class TEditDlg : public QDialog {
   std::string saveDialogFileName_;
   bool exposeFilterInstalled_ = false;
   int paintCount_ = 0;
+  bool commandRunning_ = false;
+  bool paintDue_ = false;
 
   ForceChart* Image1 = nullptr;
   QLineEdit* EditDT = nullptr;

@@ -1,6 +1,10 @@
 // The dialog interface, the error guard and the numeric key filter.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+
+#include "AppFixture.h"
 
 #include "QtTestMain.h"
 #include "appkit/Dialogs.h"
@@ -86,9 +90,77 @@ class DialogsTest : public QObject {
     QCOMPARE(field.text(), QStringLiteral("1,-.9"));
     QTest::keyClick(&field, Qt::Key_Backspace);
     QCOMPARE(field.text(), QStringLiteral("1,-."));
-    // Pasted text is not filtered.
-    field.insert(QStringLiteral("abc"));
-    QCOMPARE(field.text(), QStringLiteral("1,-.abc"));
+  }
+
+  // The editing keys type control characters, which the filter refuses:
+  // neither the field nor the clipboard changes.
+  void keyFilterRefusesTheEditingKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+  }
+  void keyFilterRefusesTheEditingKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QLineEdit field;
+    NumericKeyFilter::Attach(&field);
+    QTest::keyClicks(&field, "12,5");
+    QGuiApplication::clipboard()->setText(QStringLiteral("INF"));
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(field.text(), QStringLiteral("12,5"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("INF"));
+    // Plain keys that type nothing still work.
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QCOMPARE(field.text(), QStringLiteral("2,5"));
+  }
+
+  // Text by another route (context menu paste, a drop, a middle click) goes
+  // in whole when every character would pass, and not at all otherwise.
+  void keyFilterTakesOtherPastesWholeOrNotAtAll() {
+    QLineEdit field;
+    NumericKeyFilter::Attach(&field);
+    QTest::keyClicks(&field, "15");
+    field.setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("/tmp/x.velm"));
+    field.paste();
+    QCOMPARE(field.text(), QStringLiteral("15"));
+    field.insert(QStringLiteral("INF"));
+    QCOMPARE(field.text(), QStringLiteral("15"));
+    QCOMPARE(field.cursorPosition(), 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral(",25-"));
+    field.paste();
+    QCOMPARE(field.text(), QStringLiteral("1,25-5"));
+    // Replacing a selection by refused text keeps the selection's text.
+    field.selectAll();
+    field.insert(QStringLiteral("1E5"));
+    QCOMPARE(field.text(), QStringLiteral("1,25-5"));
+    // Texts the program sets are not the user's input: they stay.
+    field.setText(QStringLiteral("1E-5"));
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClicks(&field, "3");
+    QCOMPARE(field.text(), QStringLiteral("1E-53"));
+  }
+
+  // The main window's EditDT is one of the filtered fields.
+  void editDTRefusesPaste() {
+    test::AppFixture f;
+    f.Start();
+    auto* dt = f.Find<QLineEdit>("EditDT");
+    const QString before = dt->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("/home/user/doc.velm"));
+    dt->setFocus();
+    dt->setCursorPosition(0);
+    QTest::keyClick(dt, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(dt, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(dt->text(), before);
   }
 };
 

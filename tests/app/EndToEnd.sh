@@ -4,12 +4,16 @@
 #   1. no start file: the spiral picture, white and red lines;
 #   2. a start file naming a document of sixty taons: yellow, fuchsia and
 #      aqua squares.
-# It also checks the window's caption.
+# It also checks the window's caption. A third run starts with a document
+# whose scene cannot be drawn (a coordinate of 1e30): exactly one error box,
+# none after it is dismissed (no repaint loop), then F3 opens the Open
+# dialog and Alt+X ends the program.
 #
-#   EndToEnd.sh PROGRAM CAPTION DOCUMENT_WRITER
+#   EndToEnd.sh PROGRAM CAPTION DOCUMENT_WRITER [TITLE]
+# TITLE is the application title the error boxes carry.
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
-program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}
+program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}; title=${4:-$2}
 for tool in xvfb-run Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -84,5 +88,49 @@ expect cloud "#FF00FF" 60 "fuchsia taons 21-40"
 expect cloud "#00FFFF" 60 "aqua taons 41-60"
 if (( $(count cloud "#FF0000") > 0 )); then echo "FAIL: red in the taon scene"; failed=1; fi
 [[ -e "$work/cloud.form1" || -e "$work/spiral.form1" ]] && { echo "FAIL: Form1 was shown"; failed=1; }
+
+# The faulty document: one box, no loop, the window stays usable.
+fault_once() {
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+    "$1" >"$2/fault.log" 2>&1 & pid=$!
+    result="$2/fault.result"; : >"$result"
+    win=""
+    for _ in $(seq 1 100); do
+      win=$(xdotool search --onlyvisible --name "^$3\$" 2>/dev/null | head -n 1)
+      [[ -n $win ]] && break
+      sleep 0.1
+    done
+    if [[ -z $win ]]; then kill $pid; echo "no window captioned $3"; exit 1; fi
+    title=$4
+    boxes() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$win"; }
+    sleep 2
+    echo "boxes_at_start=$(boxes | wc -l)" >>"$result"
+    box=$(boxes | head -n 1)
+    if [[ -n $box ]]; then xdotool windowfocus --sync "$box" key Return; fi
+    sleep 2
+    echo "boxes_after_dismiss=$(boxes | wc -l)" >>"$result"
+    xdotool windowfocus --sync "$win" key F3
+    sleep 1.5
+    echo "open_dialogs=$(xdotool search --onlyvisible --name "^Open\$" 2>/dev/null | wc -l)" >>"$result"
+    xdotool key Escape
+    sleep 1
+    xdotool windowfocus --sync "$win" key alt+x
+    for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then echo "running_after_exit=1" >>"$result"; kill $pid; else echo "running_after_exit=0" >>"$result"; fi
+    wait $pid 2>/dev/null
+    exit 0
+  ' fault "$program" "$work" "$caption" "$title"
+}
+"$writer" "$work/faulty.velm" faulty || exit 1
+printf '%s' "$work/faulty.velm" >"$work/Start.ruda"
+fault_once || exit 1
+cat "$work/fault.result"
+check() {  # check KEY VALUE WHAT
+  if grep -qx "$1=$2" "$work/fault.result"; then echo "ok: $3"; else echo "FAIL: $3"; failed=1; fi
+}
+check boxes_at_start 1 "one error box for a scene that cannot be drawn"
+check boxes_after_dismiss 0 "no further box once it is dismissed"
+check open_dialogs 1 "F3 opens the Open dialog"
+check running_after_exit 0 "Alt+X ends the program"
 
 exit $failed

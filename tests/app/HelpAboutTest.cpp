@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -155,6 +157,35 @@ class HelpAboutTest : public QObject {
     connect(&about, &QDialog::finished, this, [&](int r) { result = r; });
     f.Find<QAction>("About1")->trigger();
     QCOMPARE(result, int(QDialog::Accepted));
+  }
+
+  // With no window manager to place them: the help window opens over the
+  // main window (not at the screen's corner, over the menu bar), the About
+  // box in the middle of the screen (not of the main window).
+  void helpAndAboutArePlacedByTheProgram() {
+    AppFixture f;
+    TMainForm& form = f.Start();
+    form.move(0, 150);
+    form.Help()->SetSearchPath(ShippedPages());
+    f.Find<QAction>("Help1")->trigger();
+    const QRect help = form.Help()->frameGeometry();
+    QVERIFY2(help.topLeft() != QPoint(0, 0), "help window at the screen's corner");
+    QVERIFY(form.frameGeometry().contains(help.topLeft()));
+    QVERIFY(!form.menuBar()->geometry().translated(form.geometry().topLeft()).contains(help.topLeft()));
+    form.Help()->close();
+
+    TAboutBox about(Edition::Velmora2010B, &form);
+    form.SetAboutBox(&about);
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+      centre = about.frameGeometry().center();
+      about.accept();
+    });
+    f.Find<QAction>("About1")->trigger();
+    const QPoint screenCentre = form.screen()->availableGeometry().center();
+    // Within the width of a window frame.
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("About at %1,%2, screen centre %3,%4").arg(centre.x()).arg(centre.y()).arg(screenCentre.x()).arg(screenCentre.y())));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "AppFixture.h"
@@ -309,6 +312,69 @@ class StartupTest : public QObject {
     QCOMPARE(form.windowTitle(), caption);
     QCOMPARE(form.findChild<QCheckBox*>("Cool") != nullptr, hasCool);
     QCOMPARE(f.Find<QCheckBox>("Blockade")->text(), blockade);
+  }
+
+  // Long numbers the program puts in a field show from their start.
+  void parameterFieldsShowTheirTextFromTheStart() {
+    AppFixture f;
+    TaonState s = test::RestingTaons(4, 0.0217102773749917L);
+    s.A1 = -0.0217102773749917L;
+    f.WriteStartFile(f.WriteDocument(f.Path("long.velm"), s));
+    f.Start();
+    for (const char* name : {"EditDT", "EditA1", "FName"}) {
+      auto* field = f.Find<QLineEdit>(name);
+      QVERIFY2(field->cursorPosition() == 0, name);
+      QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->fontMetrics().averageCharWidth() * 2, name);
+    }
+    QCOMPARE(f.Find<QLineEdit>("EditA1")->text(), QStringLiteral("-0.0217102773749917"));
+  }
+
+  // A window destroyed while visible: once its own destructor has run, no
+  // handler of it is called back (the focus moves as its controls go).
+  void aDestroyedWindowHearsNoMoreFocusChanges() {
+    // disconnect() answers whether anything listened (and makes sure that
+    // nothing does afterwards).
+    const auto anyListener = [] { return QObject::disconnect(qApp, &QApplication::focusChanged, nullptr, nullptr); };
+    QVERIFY(!anyListener());
+    auto f = std::make_unique<AppFixture>();
+    TMainForm& form = f->Start();
+    f->Find<QLineEdit>("EditDT")->setFocus();
+    // A child of the window dies after the window's destructor, with the
+    // controls: by then nothing of the window may listen.
+    bool listening = true;
+    auto* probe = new QObject(&form);
+    connect(probe, &QObject::destroyed, [&] { listening = anyListener(); });
+    f.reset();
+    QVERIFY(!listening);
+  }
+
+  // The tabs, the two scope buttons and Panel1 never overlap, whatever size
+  // the window is given.
+  void theBottomPanelsControlsNeverOverlap_data() {
+    QTest::addColumn<int>("width");
+    for (int width : {703, 1200, 600, 520, 400, 200}) QTest::addRow("%d px", width) << width;
+  }
+  void theBottomPanelsControlsNeverOverlap() {
+    QFETCH(int, width);
+    AppFixture f;
+    TMainForm& form = f.Start();
+    form.resize(width, 431);
+    QCoreApplication::processEvents();
+    auto* pages = f.Find<QTabWidget>("PageControl");
+    QWidget* pan = f.Find<QWidget>("Pan");
+    const QRect tabs(pages->tabBar()->mapTo(pan, QPoint(0, 0)), pages->tabBar()->size());
+    const QRect taoscope = f.Find<QRadioButton>("Taoscope")->geometry();
+    const QRect gravoscope = f.Find<QRadioButton>("Gravoscope")->geometry();
+    const QRect panel1 = f.Find<QWidget>("Panel1")->geometry();
+    QVERIFY(tabs.width() > 0);
+    const std::pair<const char*, QRect> parts[] = {
+        {"tabs", tabs}, {"Taoscope", taoscope}, {"Gravoscope", gravoscope}, {"Panel1", panel1}};
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+      for (std::size_t j = i + 1; j < std::size(parts); ++j)
+        QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                 qPrintable(QStringLiteral("%1 overlaps %2").arg(parts[i].first, parts[j].first)));
+    // Both buttons show their whole caption.
+    for (const QRect& r : {taoscope, gravoscope}) QVERIFY(pan->rect().contains(r));
   }
 };
 

@@ -1,10 +1,13 @@
 // The taon editor dialog: openings, the grid, "&Yes", OK, Save As, the key
 // filter and the paint rule.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QExposeEvent>
 #include <QFile>
 #include <QWindow>
 
+#include "../app/CellProbe.h"
 #include "EditorFixture.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
@@ -218,7 +221,14 @@ class EditorDialogTest : public QObject {
     EditorFixture f;
     f.Run([&] {
       f.Type(qPrintable(field), "a1b,2.x-3 e");
-      QCOMPARE(f.Edit(qPrintable(field))->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
+      QLineEdit* edit = f.Edit(qPrintable(field));
+      QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
+      // Paste by its keys: refused in a filtered field.
+      QGuiApplication::clipboard()->setText("INF");
+      edit->setCursorPosition(0);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("INFINFa1b,2.x-3 e"));
     });
   }
 
@@ -392,12 +402,99 @@ class EditorDialogTest : public QObject {
       QCOMPARE(f.Edit("EditDT")->text(), QString("0"));
     });
   }
+
+  // The grid draws a number too wide for its column shortened by the same
+  // rule as the main window's listing: sign, leading digits, exponent.
+  void gridShortensWideNumbersWithoutChangingTheirSize() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 1, 1.23456789012346e19L, 123456789012345.0L, 0.5L);
+    f.Run([&] {
+      DaonsGrid* grid = f.Grid();
+      test::CellProbe probe(grid);
+      probe.Render();
+      const QString x = probe.Text(grid->model()->index(0, 1));
+      const QString y = probe.Text(grid->model()->index(0, 2));
+      QVERIFY2(x.startsWith("1,") && x.contains(QChar(0x2026)) && x.endsWith("E19"), qPrintable(x));
+      QVERIFY2(y.startsWith("1") && y.contains(QChar(0x2026)) && y.endsWith("E14"), qPrintable(y));
+      QCOMPARE(probe.Text(grid->model()->index(0, 3)), QString("0,5"));
+      QCOMPARE(grid->item(0, 1)->toolTip(), QString("1,23456789012346E19"));
+      const QFontMetrics metrics(grid->font());
+      QVERIFY(metrics.horizontalAdvance(x) <= test::TextRoom(grid, grid->model()->index(0, 1)));
+    });
+  }
+
+  // The single-taon fields and the parameters show a long number from its
+  // start (sign and leading digits), not its end.
+  void fieldsShowTheirTextFromTheStart() {
+    EditorFixture f;
+    PlaceTaon(f.state.taons, 1, 0.0217102773749917L, -123456.789012345L, 1e-7L, 0.0217102773749917L);
+    f.state.taons.A1 = -0.0217102773749917L;
+    f.Run([&] {
+      for (const char* name : {"EditX", "EditY", "EditV", "EditA1"}) {
+        QLineEdit* field = f.Edit(name);
+        QVERIFY2(field->cursorPosition() == 0, name);
+        QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->fontMetrics().averageCharWidth() * 2, name);
+      }
+      QCOMPARE(f.Edit("EditX")->text(), QString("0,0217102773749917"));
+    });
+  }
+};
+
+// Typed values survive the dialog being uncovered while its save dialog is
+// open (the save dialog's completion list drops down over it): the command
+// reads the fields after its save dialog, and the paint that fell due
+// meanwhile reloads them afterwards, from what was saved.
+class EditorSaveTest : public QObject {
+  Q_OBJECT
+
+  static void Uncover(QDialog& dialog) {
+    QWindow* window = dialog.windowHandle();
+    QExposeEvent expose(QRegion(0, 0, window->width(), window->height()));
+    QCoreApplication::sendEvent(window, &expose);
+  }
+
+ private slots:
+  void typedValuesReachTheDocument_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save As") << "Saveas";
+    QTest::newRow("OK") << "OKBtn";
+  }
+  void typedValuesReachTheDocument() {
+    QFETCH(QString, button);
+    EditorFixture f;
+    f.state.taons.A2 = 1;
+    const std::string path = f.Path("typed.velm");
+    f.dialogs.AnswerSave(path);
+    int paintsWhileOpen = -1;
+    f.dialogs.WhileFileDialogOpen([&] {
+      const int before = f.dialog->PaintCount();
+      for (int i = 0; i < 5; ++i) Uncover(*f.dialog);
+      paintsWhileOpen = f.dialog->PaintCount() - before;
+    });
+    int paintsBefore = 0;
+    f.Run([&] {
+      f.Type("EditA2", "2,5");
+      paintsBefore = f.dialog->PaintCount();
+      f.Button(qPrintable(button))->click();
+      if (button == "Saveas") {
+        // The due paint ran once the command ended, from the saved state.
+        QCOMPARE(f.dialog->PaintCount(), paintsBefore + 1);
+        QCOMPARE(f.Edit("EditA2")->text(), QString("2,5"));
+      }
+    });
+    QCOMPARE(paintsWhileOpen, 0);
+    QVERIFY(Errors(f.dialogs).isEmpty());
+    QCOMPARE(ReadBack(path).A2, 2.5L);
+    QCOMPARE(f.state.taons.A2, 2.5L);
+    if (button == "OKBtn") QCOMPARE(FileBytes(f.StartFilePath()), QByteArray::fromStdString(path));
+  }
 };
 
 // Run by EditorTestMain.cpp.
 int RunEditorDialogTest(int argc, char** argv) {
   EditorDialogTest test;
-  return QTest::qExec(&test, argc, argv);
+  EditorSaveTest save;
+  return QTest::qExec(&test, argc, argv) + QTest::qExec(&save, argc, argv);
 }
 
 }  // namespace velmora::test

@@ -18,6 +18,7 @@ std::optional<T> TakeFront(std::deque<T>& answers) {
 
 std::optional<std::string> ScriptedDialogs::AskOpenPath(QWidget*, const std::string& startPath) {
   shown_.push_back({Kind::Open, QStringLiteral("Open"), PathToQString(startPath)});
+  if (whileOpen_) whileOpen_();
   auto answer = TakeFront(opens_);
   if (!answer) {
     ++unexpected_;
@@ -29,6 +30,7 @@ std::optional<std::string> ScriptedDialogs::AskOpenPath(QWidget*, const std::str
 
 std::optional<std::string> ScriptedDialogs::AskSavePath(QWidget*, const std::string& startPath) {
   shown_.push_back({Kind::Save, QStringLiteral("Save As"), PathToQString(startPath)});
+  if (whileOpen_) whileOpen_();
   auto answer = TakeFront(saves_);
   if (!answer) {
     ++unexpected_;

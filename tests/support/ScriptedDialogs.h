@@ -5,6 +5,7 @@
 // unexpected, so a test can tell a missing answer from a wanted cancel.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class ScriptedDialogs : public Dialogs {
   void AnswerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
   void AnswerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
   void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+  // Runs while a file dialog is open, as other windows' events do while a
+  // real one waits for the user.
+  void WhileFileDialogOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
   explicit ScriptedDialogs(QString applicationTitle = "Velmora2010B");
 
@@ -48,6 +52,7 @@ class ScriptedDialogs : public Dialogs {
   QString title_;
   std::deque<std::optional<std::string>> opens_, saves_;
   std::deque<bool> confirms_;
+  std::function<void()> whileOpen_;
   std::vector<Shown> shown_;
   int unexpected_ = 0;
 };

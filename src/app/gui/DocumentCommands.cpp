@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "appkit/Dialogs.h"
+#include "appkit/FieldText.h"
 #include "appkit/WindowLook.h"
 #include "app/gui/MainForm.h"
 #include "documents/CommentFile.h"
@@ -33,7 +34,7 @@ constexpr const char* kCommentQuestion = "The text was changed. Save now?";
 
 }  // namespace
 
-void TMainForm::ShowFileName(const std::string& text) { FName->setText(PathToQString(text)); }
+void TMainForm::ShowFileName(const std::string& text) { ShowFieldText(FName, PathToQString(text)); }
 
 void TMainForm::LoadStartDocument() {
   const LastDocument outcome = LoadLastDocument(startFilePath_, LastDocumentOf(state_), [this] {
@@ -138,7 +139,8 @@ void TMainForm::Saveas1Click() {
 void TMainForm::FillParameterFields() {
   const char sep = state_.decimalSeparator;
   for (const DocumentValue& value : kDocumentValues)
-    ValueField(Panel1, value.fieldName)->setText(QString::fromLatin1(FloatToText(state_.taons.*value.member, sep)));
+    ShowFieldText(ValueField(Panel1, value.fieldName),
+                  QString::fromLatin1(FloatToText(state_.taons.*value.member, sep)));
 }
 
 void TMainForm::CommentChange() { state_.CommentChanged = true; }

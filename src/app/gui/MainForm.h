@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include "app/gui/DrawingFault.h"
 #include "appkit/AppState.h"
 #include "appkit/EditorContext.h"
 #include "appkit/ErrorGuard.h"
@@ -99,6 +100,7 @@ class TMainForm : public QMainWindow {
   void BuildScene(QWidget* client);
   void BuildPan(QWidget* client);
   void BuildListingPages();
+  void PlaceScopeButtons();
   void BuildParameterPanel();
   void BuildRunControls();
   void BuildRotationPad();
@@ -125,6 +127,11 @@ class TMainForm : public QMainWindow {
 
   // Drawing: the redraw rule and the two renderers into the scene image.
   void Redraw();
+  // Paint and timer redraws: a drawing that faulted is not drawn again until
+  // one of its inputs changes; the scene shows black meanwhile and the fault
+  // is reported once, after the paint. False when nothing was drawn.
+  bool RedrawUnlessFaulted();
+  void ShowBlackScene();
   void DrawSceneNow();
   void DrawPictureNow();
   void PrepareImage();
@@ -202,9 +209,12 @@ class TMainForm : public QMainWindow {
   QDialog* aboutBox_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   QString helpFile_;
+  bool helpPlaced_ = false;
   std::function<void()> onClosed_;
 
+  QMetaObject::Connection focusConnection_;
   QImage sceneImage_;
+  DrawingFault drawingFault_;
   bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "appkit/WindowLook.h"
 #include "view/ViewMatrix.h"
 #include "view/Projection.h"
+#include "view/widgets/FittingCellDelegate.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 
@@ -87,7 +89,13 @@ TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePat
   FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The base destructors delete the controls, which moves the focus: no
+  // handler of this window may run on what is left of it by then.
+  disconnect(focusConnection_);
+  qApp->removeEventFilter(this);
+  Timer->stop();
+}
 
 void TMainForm::SetEditor(std::unique_ptr<TaonEditor> editor) { editor_ = std::move(editor); }
 
@@ -163,13 +171,12 @@ void TMainForm::BuildPan(QWidget* client) {
 
   Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
   Taoscope->setObjectName(QStringLiteral("Taoscope"));
-  Taoscope->setGeometry(150, 2, 120, 24);
   Gravoscope = new QRadioButton(QStringLiteral("Gravoscope"), Pan);
   Gravoscope->setObjectName(QStringLiteral("Gravoscope"));
-  Gravoscope->setGeometry(272, 2, 140, 24);
   Gravoscope->setChecked(true);
   StyleScopeButton(Taoscope);
   StyleScopeButton(Gravoscope);
+  PlaceScopeButtons();
 
   Panel1 = new QFrame(Pan);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -180,6 +187,16 @@ void TMainForm::BuildPan(QWidget* client) {
   BuildParameterPanel();
   BuildRunControls();
   BuildRotationPad();
+}
+
+void TMainForm::PlaceScopeButtons() {
+  // In the tab row, right of the tabs as this font draws them; the window is
+  // never so narrow that Panel1 would cover them.
+  constexpr int kGap = 6;
+  const int tabsRight = PageControl->x() + PageControl->tabBar()->sizeHint().width();
+  Taoscope->setGeometry(tabsRight + kGap, 2, Taoscope->sizeHint().width(), 24);
+  Gravoscope->setGeometry(Taoscope->geometry().right() + 1 + kGap, 2, Gravoscope->sizeHint().width(), 24);
+  setMinimumWidth(Gravoscope->geometry().right() + 1 + kGap + kPanel1Width);
 }
 
 void TMainForm::BuildListingPages() {
@@ -195,9 +212,10 @@ void TMainForm::BuildListingPages() {
   DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
   DaonsTable->setModel(listing_);
   DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Narrow columns clip their text, as a plain grid does, keeping the
-  // leading digits; the whole value shows as a tooltip.
-  DaonsTable->setTextElideMode(Qt::ElideNone);
+  // Every cell on one line; a number too wide for its column is shortened
+  // without changing its magnitude, the whole value shows as a tooltip.
+  DaonsTable->setWordWrap(false);
+  DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   DaonsTable->setSelectionMode(QAbstractItemView::SingleSelection);
   DaonsTable->setCornerButtonEnabled(false);
   DaonsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -359,8 +377,8 @@ void TMainForm::ConnectControls() {
   on(Comment, &QPlainTextEdit::textChanged, &TMainForm::CommentChange);
   connect(TrackBar, &QSlider::valueChanged, this,
           guard_.Wrap([this](int position) { TrackBarChange(position); }));
-  connect(qApp, &QApplication::focusChanged, this,
-          guard_.Wrap([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             guard_.Wrap([this](QWidget* old, QWidget* now) { FocusChanged(old, now); }));
   scene_->OnMouseDown(guard_.Wrap(
       [this](Qt::MouseButton button, int x, int y) { FormMouseDown(button, x, y); }));
   scene_->OnMouseUp(

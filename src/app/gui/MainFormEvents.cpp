@@ -21,11 +21,14 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QWindow>
 
+#include "appkit/Dialogs.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/MainForm.h"
 #include "appkit/WindowLook.h"
+#include "simulation/X87.h"
 #include "view/PictureRenderer.h"
 #include "view/Projection.h"
 #include "view/widgets/ListingModel.h"
@@ -42,13 +45,10 @@ SceneArea TMainForm::Area() const { return SceneArea{OuterWidth(), PanelTop()}; 
 
 void TMainForm::FormPaint() {
   ApplyCentreRule(state_.view, OuterWidth(), PanelTop());
-  if (state_.PictureMode) {
-    DrawPictureNow();
-  } else {
-    state_.FileName = state_.StartFileText;
-    DrawSceneNow();
-    FillListing();
-  }
+  if (!state_.PictureMode) state_.FileName = state_.StartFileText;
+  // A faulted drawing ends the paint before the listing, as the fault would.
+  if (!RedrawUnlessFaulted()) return;
+  if (!state_.PictureMode) FillListing();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -59,7 +59,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::FormResize() {
   ApplyCentreRule(state_.view, OuterWidth(), PanelTop());
   LayOutPanLeft();
-  Redraw();
+  RedrawUnlessFaulted();
 }
 
 void TMainForm::LayOutPanLeft() {
@@ -176,6 +176,7 @@ void TMainForm::DrawSceneNow() {
     QImageSurface surface(sceneImage_);
     DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
   }
+  drawingFault_.Forget();
   scene_->ImageChanged();
 }
 
@@ -185,6 +186,7 @@ void TMainForm::DrawPictureNow() {
     QImageSurface surface(sceneImage_);
     DrawPicture(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, state_.FigureKind);
   }
+  drawingFault_.Forget();
   scene_->ImageChanged();
 }
 
@@ -193,6 +195,38 @@ void TMainForm::Redraw() {
     DrawPictureNow();
   else
     DrawSceneNow();
+}
+
+bool TMainForm::RedrawUnlessFaulted() {
+  if (drawingFault_.Holds(DrawingInputs(state_, Area()))) {
+    ShowBlackScene();
+    return false;
+  }
+  try {
+    Redraw();
+    return true;
+  } catch (const std::exception& error) {
+    // A scene that keeps faulting through paints, resizes and timer ticks
+    // is reported once, until a drawing succeeds again.
+    const bool reported = drawingFault_.Faulted();
+    // Inputs as the fault left them: the next paint sees the same.
+    drawingFault_.Remember(DrawingInputs(state_, Area()));
+    x87::ClearFlags();
+    ShowBlackScene();
+    // The box is shown once the paint is over: showing it from inside the
+    // expose would uncover the scene again while it is being painted.
+    if (!reported) {
+      const QString message = QString::fromUtf8(error.what());
+      QTimer::singleShot(0, this, [this, message] { dialogs_.ShowError(this, message); });
+    }
+    return false;
+  }
+}
+
+void TMainForm::ShowBlackScene() {
+  PrepareImage();
+  sceneImage_.fill(Qt::black);
+  scene_->ImageChanged();
 }
 
 void TMainForm::FillListing() {

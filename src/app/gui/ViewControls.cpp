@@ -12,7 +12,7 @@
 namespace velmora {
 
 void TMainForm::TimerTimer() {
-  if (state_.SpinOn) Redraw();
+  if (state_.SpinOn) RedrawUnlessFaulted();
 }
 
 void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y) {

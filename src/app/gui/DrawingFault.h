@@ -1,0 +1,35 @@
+#pragma once
+// Remembers a scene drawing that faulted, so that paints and timer redraws
+// do not draw it again (and raise the same error again) until one of its
+// inputs has changed: the taons' positions and presence, the view's angles,
+// increments, scale and pan, the scene size, picture or scene mode. While
+// such drawings keep faulting, the fault is reported only once.
+
+#include <string>
+
+#include "appkit/AppState.h"
+#include "view/SceneRenderer.h"
+
+namespace velmora {
+
+// The bytes of everything a drawing of the scene or the picture reads.
+std::string DrawingInputs(const AppState& state, SceneArea area);
+
+class DrawingFault {
+ public:
+  // True when the last drawing faulted.
+  bool Faulted() const { return faulted_; }
+  // True when a drawing with these inputs faulted last time.
+  bool Holds(const std::string& inputs) const { return faulted_ && inputs == inputs_; }
+  void Remember(std::string inputs) {
+    faulted_ = true;
+    inputs_ = std::move(inputs);
+  }
+  void Forget() { faulted_ = false; }
+
+ private:
+  bool faulted_ = false;
+  std::string inputs_;
+};
+
+}  // namespace velmora
