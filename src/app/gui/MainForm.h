@@ -236,9 +236,8 @@ class TMainForm : public QMainWindow {
   QRadioButton* Taoscope = nullptr;
   QRadioButton* Gravoscope = nullptr;
   QFrame* Panel1 = nullptr;
-  QLineEdit *EditA1 = nullptr, *EditB1 = nullptr;
-  QLineEdit *EditA2 = nullptr, *EditB2 = nullptr, *EditC2 = nullptr, *EditD2 = nullptr;
-  QLineEdit *EditA3 = nullptr, *EditB3 = nullptr, *EditC3 = nullptr, *EditD3 = nullptr;
+  // The parameter fields EditA1 .. EditD3 are found through kDocumentValues
+  // (ValueField).
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   QLineEdit* EditDT = nullptr;
   QLabel* DtLabel = nullptr;

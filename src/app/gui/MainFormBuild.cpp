@@ -1,6 +1,8 @@
 // The main window's controls, their places and looks, and its creation
 // (FormCreate).
 
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include "appkit/NumericKeyFilter.h"
 #include "app/gui/ProgramIcon.h"
 #include "appkit/WindowLook.h"
+#include "simulation/DocumentValues.h"
 #include "view/ViewMatrix.h"
 #include "view/Projection.h"
 #include "view/widgets/FittingCellDelegate.h"
@@ -238,19 +241,13 @@ void TMainForm::BuildListingPages() {
 }
 
 void TMainForm::BuildParameterPanel() {
-  // Three columns, one per group: the group label, then its parameters.
-  struct Field {
-    QLineEdit** edit;
-    const char* name;
-    const char* caption;
-    const char* text;
-  };
-  const Field groups[3][4] = {
-      {{&EditA1, "EditA1", "A1", "1"}, {&EditB1, "EditB1", "B1", "1"}, {}, {}},
-      {{&EditA2, "EditA2", "A2", "1"}, {&EditB2, "EditB2", "B2", "0.3"},
-       {&EditC2, "EditC2", "C2", "0.671"}, {&EditD2, "EditD2", "D2", "1.2"}},
-      {{&EditA3, "EditA3", "A3", "1"}, {&EditB3, "EditB3", "B3", "0.3"},
-       {&EditC3, "EditC3", "C3", "0.671"}, {&EditD3, "EditD3", "D3", "1.2"}},
+  // Three columns, one per group: the group label, then its parameters in
+  // the order of kDocumentValues, each with its start text.
+  const auto startText = [](std::string_view name) {
+    if (name == "B2" || name == "B3") return "0.3";
+    if (name == "C2" || name == "C3") return "0.671";
+    if (name == "D2" || name == "D3") return "1.2";
+    return "1";
   };
   QLineEdit** groupLabels[3] = {&Edit1, &Edit2, &Edit3};
   const char* groupNames[3] = {"Edit1", "Edit2", "Edit3"};
@@ -262,13 +259,14 @@ void TMainForm::BuildParameterPanel() {
     *groupLabels[g] = MakeEdit(Panel1, groupNames[g], QString::fromLatin1(groupTexts[g]),
                                QRect(x0, 2, 58, 18));
     Colourise(*groupLabels[g], colour);
-    for (int k = 0; k < 4; ++k) {
-      const Field& f = groups[g][k];
-      if (f.edit == nullptr) continue;
-      const int y = 22 + k * 19;
-      MakeLabel(Panel1, QString::fromLatin1(f.caption), QRect(x0, y, 16, 18));
-      *f.edit = MakeEdit(Panel1, f.name, QString::fromLatin1(f.text), QRect(x0 + 16, y, 42, 18));
-      Colourise(*f.edit, colour);
+    int row = 0;
+    for (const DocumentValue& value : kDocumentValues) {
+      if (value.group != g + 1) continue;
+      const int y = 22 + row++ * 19;
+      MakeLabel(Panel1, QString::fromLatin1(value.name), QRect(x0, y, 16, 18));
+      QLineEdit* field =
+          MakeEdit(Panel1, value.fieldName, QString::fromLatin1(startText(value.name)), QRect(x0 + 16, y, 42, 18));
+      Colourise(field, colour);
     }
     MakeLabel(Panel1, QString::fromLatin1(groupCaptions[g]), QRect(x0, 99, 58, 14));
   }
