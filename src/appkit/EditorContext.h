@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "simulation/ForceSwitches.h"
+
 class QWidget;
 
 namespace velmora {
@@ -24,6 +26,9 @@ struct EditorContext {
   // True while the main window's Taoscope button is selected (false:
   // Gravoscope); the editor's grid title follows it.
   std::function<bool()> taoscopeChecked;
+  // The main window's force switches (CheckBox1 ... CheckBox4, Taoscope),
+  // which the editor's force chart follows; empty: all off, Gravoscope.
+  std::function<ForceSwitches()> switches;
 };
 
 class TaonEditor {

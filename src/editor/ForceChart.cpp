@@ -9,7 +9,6 @@
 #include <QPainterPath>
 
 #include "appkit/WindowLook.h"
-#include "figures/FigureBuilder.h"
 #include "simulation/NumberText.h"
 
 namespace velmora {
@@ -17,6 +16,9 @@ namespace velmora {
 namespace {
 
 const QColor kBackground(0, 0, 0);
+// Where a curve that grows without bound toward r = 0 is given its range,
+// as a share of the distances shown.
+constexpr double kShapeFrom = 0.1;
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
@@ -29,6 +31,7 @@ struct Series {
   QColor colour;
   Qt::PenStyle style;
   double width;
+  double factor;  // the pair factor the values are drawn with
 };
 
 struct LegendLine {
@@ -36,13 +39,13 @@ struct LegendLine {
   QColor colour;
 };
 
-// Value range of all series, always including 0.
-std::pair<double, double> ValueRange(const std::vector<Series>& series) {
+// Value range of all series from sample `first` on, always including 0.
+std::pair<double, double> ValueRange(const std::vector<Series>& series, std::size_t first = 0) {
   double lo = 0, hi = 0;
   for (const Series& s : series)
-    for (double v : s.curve->values) {
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
+    for (std::size_t k = first; k < s.curve->values.size(); ++k) {
+      lo = std::min(lo, s.factor * s.curve->values[k]);
+      hi = std::max(hi, s.factor * s.curve->values[k]);
     }
   return {lo, hi};
 }
@@ -52,8 +55,13 @@ class Panel {
   Panel(QPainter& painter, QRect area, std::function<QString(double)> number)
       : p_(painter), area_(area), number_(std::move(number)) {}
 
+  // `note` is written in place of a plot when no series has values. With
+  // `shapeFrom` > 0 the vertical range is that of the distances from
+  // shapeFrom * rMax on, so a curve that grows without bound toward r = 0
+  // keeps its shape visible; the values beyond the range are named.
   void Draw(const QString& title, const std::vector<LegendLine>& legend,
-            const std::vector<Series>& series) {
+            const std::vector<Series>& series, const QString& note, double shapeFrom = 0) {
+    shapeFrom_ = shapeFrom;
     p_.fillRect(area_, kBackground);
     const QFontMetrics fm = p_.fontMetrics();
     int y = area_.top() + 2;
@@ -73,18 +81,29 @@ class Panel {
     }
     const QRect plot(area_.left() + 6, y + 4, area_.width() - 12,
                      area_.bottom() - fm.height() - 4 - (y + 4));
+    if (series.empty() || series.front().curve->values.empty()) {
+      p_.setPen(kAxis);
+      p_.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, note);
+      return;
+    }
     DrawPlot(plot, series, fm);
   }
 
  private:
   void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
-    if (series.empty() || series.front().curve->values.empty()) return;
     // The ends are labelled with the extremes; the drawing leaves a margin.
-    const auto [lo, hi] = ValueRange(series);
+    const std::size_t first = static_cast<std::size_t>(shapeFrom_ * series.front().curve->values.size());
+    const auto [lo, hi] = ValueRange(series, first);
+    const auto [allLo, allHi] = ValueRange(series);
     const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
     const double bottom = lo - pad, top = hi + pad;
     const double rMax = series.front().curve->rMax;
-    auto toY = [&](double v) { return plot.bottom() - (v - bottom) / (top - bottom) * plot.height(); };
+    // Points beyond the range are held just outside the plot, which clips
+    // them: a painter path takes no coordinates of 1e60.
+    auto toY = [&](double v) {
+      const double y = plot.bottom() - (v - bottom) / (top - bottom) * plot.height();
+      return std::clamp(y, plot.top() - 10.0, plot.bottom() + 10.0);
+    };
     auto toX = [&](double r) { return plot.left() + r / rMax * plot.width(); };
 
     // Axes: value 0 across, r = 0 up; the ends labelled.
@@ -99,6 +118,12 @@ class Panel {
     p_.drawText(QRect(plot.left(), labelTop, plot.width(), fm.height()), Qt::AlignHCenter, "r");
     p_.drawText(QRect(plot.right() - 80, labelTop, 84, fm.height()), Qt::AlignRight,
                 number_(rMax));
+    if (allLo < lo || allHi > hi) {
+      const double beyond = allHi > hi ? allHi : allLo;
+      p_.drawText(QRect(plot.left() + 3, plot.top() + fm.height(), plot.width() - 3, fm.height() * 2),
+                  Qt::AlignRight | Qt::TextWordWrap,
+                  QStringLiteral("off the chart near r = 0: to ") + number_(beyond));
+    }
 
     p_.save();
     p_.setClipRect(plot);
@@ -108,7 +133,7 @@ class Panel {
       const auto& values = s.curve->values;
       const double n = static_cast<double>(values.size());
       for (std::size_t k = 0; k < values.size(); ++k) {
-        const QPointF point(toX(rMax * static_cast<double>(k + 1) / n), toY(values[k]));
+        const QPointF point(toX(rMax * static_cast<double>(k + 1) / n), toY(s.factor * values[k]));
         if (k == 0)
           path.moveTo(point);
         else
@@ -122,33 +147,33 @@ class Panel {
 
   QPainter& p_;
   QRect area_;
+  double shapeFrom_ = 0;
   std::function<QString(double)> number_;
 };
-
-// The parameters of the easy square, from the figure builder itself.
-TaonState EasySquare() {
-  TaonState square;
-  square.TaonCount = kMaxTaons;
-  BuildSquareFigure(square);
-  return square;
-}
 
 }  // namespace
 
 ForceChart::ForceChart(char decimalSeparator, QWidget* parent)
     : QWidget(parent), separator_(decimalSeparator) {
   setFixedSize(kWidth, kHeight);
-  const TaonState s = EasySquare();
-  ShowGroupOne(s.A1, s.B1);
-  ShowGroupTerms({s.A2, s.B2, s.C2, s.D2}, {s.A3, s.B3, s.C3, s.D3});
+  Redraw();
+}
+
+void ForceChart::SetSwitches(const ForceSwitches& switches) {
+  const bool same = switches.group1Off == switches_.group1Off && switches.group2Off == switches_.group2Off &&
+                    switches.group3Off == switches_.group3Off && switches.vForm == switches_.vForm &&
+                    switches.taoscope == switches_.taoscope;
+  switches_ = switches;
+  if (!same) Redraw();
 }
 
 bool ForceChart::ShowGroupOne(Extended A1, Extended B1) {
-  auto curve = GroupOneCurve(A1, B1);
+  auto curve = GroupOneCurve(A1, B1, kCurveSamples, switches_.vForm);
   if (!curve) return false;
   groupOne_ = std::move(*curve);
   a1_ = A1;
   b1_ = B1;
+  vFormShown_ = switches_.vForm;
   Redraw();
   return true;
 }
@@ -186,23 +211,44 @@ void ForceChart::Redraw() {
   auto shortNumber = [sep](double v) { return QString::number(v, 'g', 3).replace('.', sep); };
 
   const int half = kHeight / 2;
+  const double q = PairFactor();
+  const QString factor = switches_.taoscope ? QStringLiteral("q = +1 (Taoscope, even pairs; odd: -1)")
+                                            : QStringLiteral("q = -1 (Gravoscope)");
   Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
   // Legends of curves that no longer follow the fields are grey.
   auto legendColour = [](bool stale, QColor colour) { return stale ? QColor(150, 150, 150) : colour; };
-  top.Draw("Group 1 term: A1 B1 e^(-B1/r) / r\u00B2",
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kGroup1Colour)}},
-           {{&groupOne_, kGroup1Colour, Qt::SolidLine, 1.5}});
+  const QString groupOneTitle = vFormShown_ ? QStringLiteral("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
+                                            : QStringLiteral("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
+  std::vector<Series> groupOne;
+  if (!switches_.group1Off) groupOne.push_back({&groupOne_, kGroup1Colour, Qt::SolidLine, 1.5, q});
+  top.Draw(groupOneTitle,
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kGroup1Colour)},
+            {switches_.group1Off ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
+           groupOne,
+           switches_.group1Off ? QStringLiteral("Group 1 is switched out.")
+                               : QStringLiteral("No curve yet: type A1 and B1."),
+           // A negative B1 grows without bound toward r = 0.
+           b1_ < 0 ? kShapeFrom : 0);
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
     return QString("%1: A %2, B %3, C %4, D %5")
         .arg(g, Number(q.A), Number(q.B), Number(q.C), Number(q.D));
   };
+  std::vector<Series> groupTerms;
+  if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, kGroup2Colour, Qt::SolidLine, 3.0, q});
+  if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, kGroup3Colour, Qt::DashLine, 1.2, q});
+  QString shown = switches_.group2Off && switches_.group3Off ? QStringLiteral("groups 2, 3 out")
+                  : switches_.group2Off                      ? QStringLiteral("group 2 out (PES1-out)")
+                  : switches_.group3Off                      ? QStringLiteral("group 3 out (PES2-out)")
+                                                             : QString();
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
               {{params("2", group2_), legendColour(groupTermsStale_, kGroup2Colour)},
-               {params("3", group3_), legendColour(groupTermsStale_, kGroup3Colour)}},
-              {{&groupTerms_.group2, kGroup2Colour, Qt::SolidLine, 3.0},
-               {&groupTerms_.group3, kGroup3Colour, Qt::DashLine, 1.2}});
+               {params("3", group3_), legendColour(groupTermsStale_, kGroup3Colour)},
+               {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
+              groupTerms,
+              groupTerms.empty() ? QStringLiteral("Groups 2 and 3 are switched out.")
+                                 : QStringLiteral("No curve yet: B, C and D of both groups must be above 0."));
   update();
 }
 

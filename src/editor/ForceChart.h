@@ -1,7 +1,11 @@
 #pragma once
 // Image1 of the editor: two charts of the pair force law against distance,
-// the group 1 term above and the group 2 and 3 terms below. They start with
-// the easy square's parameters and follow the parameters they are given;
+// the group 1 term above and the group 2 and 3 terms below. They follow the
+// parameters they are given and the main window's force switches: the form
+// of the group 1 term (exponential or v form), the groups switched out, and
+// the pair factor of the scope (Gravoscope -1 for every pair; Taoscope +1
+// for pairs of even number difference, -1 for odd ones). The legends say
+// which form, groups and factor are shown. A chart starts empty with a note;
 // parameters that would fault leave the last good curves in place, with no
 // error shown.
 
@@ -9,6 +13,7 @@
 #include <QWidget>
 
 #include "editor/ForceCurves.h"
+#include "simulation/ForceSwitches.h"
 
 namespace velmora {
 
@@ -18,6 +23,11 @@ class ForceChart : public QWidget {
   static constexpr int kHeight = 385;
 
   explicit ForceChart(char decimalSeparator, QWidget* parent = nullptr);
+
+  // The switches the next ShowGroupOne and the drawing follow.
+  void SetSwitches(const ForceSwitches& switches);
+  // The pair factor the curves are drawn with.
+  int PairFactor() const { return switches_.taoscope ? 1 : -1; }
 
   // Recomputes a chart; false (and the old curves kept) when the values
   // would fault or cannot be drawn.
@@ -30,10 +40,12 @@ class ForceChart : public QWidget {
   bool GroupOneStale() const { return groupOneStale_; }
   bool GroupTermsStale() const { return groupTermsStale_; }
 
-  // The curves on show, and the parameters they were computed from.
+  // The curves on show for a unit pair factor, and the parameters they were
+  // computed from.
   const ForceCurve& GroupOne() const { return groupOne_; }
   const GroupTermCurves& GroupTerms() const { return groupTerms_; }
   Extended ShownB1() const { return b1_; }
+  bool ShowsVForm() const { return vFormShown_; }
   const GroupTermParameters& ShownGroup2() const { return group2_; }
 
  protected:
@@ -50,6 +62,8 @@ class ForceChart : public QWidget {
   Extended a1_ = 0, b1_ = 0;
   GroupTermParameters group2_, group3_;
   bool groupOneStale_ = false, groupTermsStale_ = false;
+  ForceSwitches switches_;
+  bool vFormShown_ = false;  // the group 1 curve on show is of the v form
 };
 
 }  // namespace velmora

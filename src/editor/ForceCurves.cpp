@@ -50,12 +50,13 @@ Extended GroupSum(const GroupTermParameters& p, Extended r) {
 
 }  // namespace
 
-std::optional<ForceCurve> GroupOneCurve(Extended A1, Extended B1, int samples) {
+std::optional<ForceCurve> GroupOneCurve(Extended A1, Extended B1, int samples, bool vForm) {
   FlagWindow flags;
   const Extended span = B1 < 0 ? -B1 : B1;
   const Extended rMax = span == 0 ? Extended(3) : Extended(3) * span;
   auto curve = Sample(rMax, samples, [&](Extended r) {
     const Extended t = (Power<Extended>(r, -2) * A1) * B1;
+    if (vForm) return -((Extended(1) - Ln(r)) * (Power<Extended>(r, B1 / r) * t));
     return Exp(-B1 / r) * t;
   });
   if (flags.Faulted()) return std::nullopt;

@@ -20,9 +20,11 @@ struct ForceCurve {
   std::vector<double> values;
 };
 
-// The group 1 source term in exponential form for a unit pair factor,
-// exp(-B1 / r) * ((r^-2 * A1) * B1), over 0 < r <= 3 |B1| (3 for B1 = 0).
-std::optional<ForceCurve> GroupOneCurve(Extended A1, Extended B1, int samples = kCurveSamples);
+// The group 1 source term for a unit pair factor, with t = (r^-2 * A1) * B1:
+// in exponential form exp(-B1 / r) * t, in the v form (CheckBox4)
+// -(1 - ln r) * (r^(B1 / r) * t); over 0 < r <= 3 |B1| (3 for B1 = 0).
+std::optional<ForceCurve> GroupOneCurve(Extended A1, Extended B1, int samples = kCurveSamples,
+                                        bool vForm = false);
 
 // The parameters of group 2 or 3: A times the sum of the terms of B, C, D.
 struct GroupTermParameters {

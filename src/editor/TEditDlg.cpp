@@ -30,6 +30,7 @@ TEditDlg::TEditDlg(const EditorContext& context, std::string startFilePath)
       dialogs_(context.dialogs),
       guard_(context.dialogs, this),
       taoscopeChecked_(context.taoscopeChecked),
+      switches_(context.switches),
       startFilePath_(std::move(startFilePath)) {
   setObjectName("TEditDlg");
   BuildControls();
@@ -175,6 +176,7 @@ void TEditDlg::TakeEditorParameters() {
 void TEditDlg::UpdateChart() {
   // Only conversions can throw here; the curves themselves never fault.
   bool groupOneShown = false, groupTermsShown = false;
+  Image1->SetSwitches(switches_ ? switches_() : ForceSwitches{});
   try {
     groupOneShown = Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
   } catch (const ConversionError&) {

@@ -114,6 +114,7 @@ class TEditDlg : public QDialog {
   Dialogs& dialogs_;
   ErrorGuard guard_;
   std::function<bool()> taoscopeChecked_;
+  std::function<ForceSwitches()> switches_;
   std::string startFilePath_;
   // The save dialog's file name: the last path chosen in it.
   std::string saveDialogFileName_;

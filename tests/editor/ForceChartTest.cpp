@@ -84,12 +84,12 @@ class ForceChartTest : public QObject {
     QVERIFY(FlagsClear());
   }
 
-  void startsWithTheEasySquare() {
+  // Nothing the user never set: both charts start empty, with a note.
+  void startsEmpty() {
     ForceChart chart(',');
-    QVERIFY(SameBits(chart.ShownB1(), 2.718L));
-    QVERIFY(SameBits(chart.ShownGroup2().C, 0.671L));
-    QCOMPARE(chart.GroupTerms().group2.values, chart.GroupTerms().group3.values);
-    QVERIFY(!chart.GroupOne().values.empty());
+    QVERIFY(chart.GroupOne().values.empty());
+    QVERIFY(chart.GroupTerms().group2.values.empty());
+    QVERIFY(chart.GroupTerms().group3.values.empty());
   }
 
   // In the dialog the chart follows typed parameters; a text that does not
@@ -99,10 +99,10 @@ class ForceChartTest : public QObject {
     auto* chart = f.Find<ForceChart>("Image1");
     f.Run([&] {
       // The first paint loads the state's zero parameters: a flat group 1
-      // curve, while B2 = 0 would fault, so the easy square's group terms stay.
+      // curve, while B2 = 0 would fault, so the group terms stay empty.
       QVERIFY(SameBits(chart->ShownB1(), 0.0L));
       QCOMPARE(chart->GroupOne().values, std::vector<double>(kCurveSamples, 0.0));
-      QVERIFY(SameBits(chart->ShownGroup2().D, 1.2L));
+      QVERIFY(chart->GroupTerms().group2.values.empty());
       QVERIFY(!chart->GroupOneStale() && chart->GroupTermsStale());
       f.Type("EditA1", "2");
       f.Type("EditB1", "1,5");
@@ -133,6 +133,77 @@ class ForceChartTest : public QObject {
       QVERIFY(chart->GroupOneStale());
       QVERIFY(f.dialogs.shown().empty());
     });
+  }
+
+  // The v form of CheckBox4: A1 = B1 = 1 at r = 0.5 gives
+  // -(1 - ln 0.5) * 0.5^2 * 4 = -1.693..., where the exponential form gives
+  // e^-2 * 4 = 0.541.
+  void groupOneFollowsTheFormSwitch() {
+    const auto exponential = GroupOneCurve(1, 1, 600, false);
+    const auto v = GroupOneCurve(1, 1, 600, true);
+    QVERIFY(exponential && v);
+    QVERIFY(std::abs(exponential->values[99] - 4 * std::exp(-2.0)) < 1e-12);
+    QVERIFY(std::abs(v->values[99] + (1 - std::log(0.5)) * 0.25 * 4) < 1e-12);
+    QVERIFY(FlagsClear());
+  }
+
+  // In the dialog the chart takes the main window's switches: the form, the
+  // groups switched out and the pair factor of the scope.
+  void theDialogsChartFollowsTheSwitches_data() {
+    QTest::addColumn<bool>("vForm");
+    QTest::addColumn<bool>("groupOneOut");
+    QTest::addColumn<bool>("taoscope");
+    QTest::newRow("exponential, Gravoscope") << false << false << false;
+    QTest::newRow("v form, Taoscope") << true << false << true;
+    QTest::newRow("group 1 out") << false << true << false;
+  }
+  void theDialogsChartFollowsTheSwitches() {
+    QFETCH(bool, vForm);
+    QFETCH(bool, groupOneOut);
+    QFETCH(bool, taoscope);
+    ForceSwitches switches;
+    switches.vForm = vForm;
+    switches.group1Off = groupOneOut;
+    switches.taoscope = taoscope;
+    EditorFixture f;
+    f.state.taons.A1 = 1;
+    f.state.taons.B1 = 1;
+    f.dialog = std::make_unique<TEditDlg>(
+        EditorContext{f.state, f.dialogs, nullptr, [] { return false; }, [switches] { return switches; }},
+        f.StartFilePath());
+    auto* chart = f.Find<ForceChart>("Image1");
+    f.Run([&] {
+      QCOMPARE(chart->ShowsVForm(), vForm);
+      QCOMPARE(chart->PairFactor(), taoscope ? 1 : -1);
+      // The upper chart shows the group 1 curve in yellow unless it is out.
+      const QImage top = chart->grab().toImage().copy(0, 40, ForceChart::kWidth, ForceChart::kHeight / 2 - 60);
+      int yellow = 0;
+      for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x)
+          if ((top.pixel(x, y) & 0xFFFFFF) == 0xFFFF00) ++yellow;
+      QCOMPARE(yellow > 0, !groupOneOut);
+    });
+    QVERIFY(f.dialogs.shown().empty());
+    QVERIFY(FlagsClear());
+  }
+
+  // A negative B1 grows toward 1e62 as r goes to 0: the range is chosen so
+  // that the curve over the distances shown keeps its shape, not a flat
+  // line under the spike.
+  void aNegativeB1KeepsTheCurvesShape() {
+    ForceChart chart('.');
+    QVERIFY(chart.ShowGroupOne(1, -1));
+    QVERIFY(*std::min_element(chart.GroupOne().values.begin(), chart.GroupOne().values.end()) < -1e50);
+    const QImage top = chart.grab().toImage().copy(0, 40, ForceChart::kWidth, ForceChart::kHeight / 2 - 60);
+    int rows = 0;
+    for (int y = 0; y < top.height(); ++y)
+      for (int x = 0; x < top.width(); ++x)
+        if (qRed(top.pixel(x, y)) > 120 && qGreen(top.pixel(x, y)) > 120 && qBlue(top.pixel(x, y)) < 60) {
+          ++rows;
+          break;
+        }
+    QVERIFY2(rows > top.height() / 3, qPrintable(QString::number(rows)));
+    QVERIFY(FlagsClear());
   }
 };
 

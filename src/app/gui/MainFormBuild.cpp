@@ -103,7 +103,8 @@ TMainForm::~TMainForm() {
 void TMainForm::SetEditor(std::unique_ptr<TaonEditor> editor) { editor_ = std::move(editor); }
 
 EditorContext TMainForm::MakeEditorContext() {
-  return EditorContext{state_, dialogs_, this, [this] { return Taoscope->isChecked(); }};
+  return EditorContext{state_, dialogs_, this, [this] { return Taoscope->isChecked(); },
+                       [this] { return CurrentSwitches(); }};
 }
 
 void TMainForm::BuildWindow() {
