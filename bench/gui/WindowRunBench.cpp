@@ -22,9 +22,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/gui/AppState.h"
+#include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
-#include "app/gui/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "documents/Document.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"

@@ -57,7 +57,7 @@ void RestoreOldBytes(int fd, const std::string& old, const std::string& path) no
     CutTo(fd, old.size(), path);
     FlushStrictly(fd, path);
   } catch (const IoError&) {
-    // The original failure is the one the user hears about.
+    // The first failure is the one the user hears about.
   }
 }
 

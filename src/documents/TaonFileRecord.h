@@ -11,11 +11,8 @@ struct TaonFileRecord {
   static constexpr std::size_t Size = 3784;
   static constexpr std::size_t RealSize = 10;
 
-  static constexpr std::size_t Dt = 0;
-  // The ten parameters follow one another at a 10-byte stride.
-  static constexpr std::size_t A1 = 16, B1 = 26;
-  static constexpr std::size_t A2 = 36, B2 = 46, C2 = 56, D2 = 66;
-  static constexpr std::size_t A3 = 76, B3 = 86, C3 = 96, D3 = 106;
+  // Dt and the ten parameters: at their kDocumentValues offsets (0, then
+  // 16 at a 10-byte stride).
   // Six arrays of 60 reals, taon i at Array + 10 * (i - 1).
   static constexpr std::size_t CoordX = 120, CoordY = 720, CoordZ = 1320;
   static constexpr std::size_t VeloX = 1920, VeloY = 2520, VeloZ = 3120;

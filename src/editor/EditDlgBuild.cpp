@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/gui/AppState.h"
-#include "app/gui/NumericKeyFilter.h"
+#include "appkit/AppState.h"
+#include "appkit/NumericKeyFilter.h"
+#include "appkit/WindowLook.h"
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
@@ -20,9 +21,9 @@ namespace velmora {
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kAqua(0, 255, 255);
+const QColor kGroup1Colour = GroupColour(1);
+const QColor kGroup2Colour = GroupColour(2);
+const QColor kGroup3Colour = GroupColour(3);
 const QColor kBlue(0, 0, 255);
 
 constexpr int kMiddle = 224;  // left edge of the middle column
@@ -114,9 +115,9 @@ void TEditDlg::BuildParameterFields() {
     QColor colour;
     int top;
   };
-  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", kYellow, 34},
-                          {"for PES1", "Edit2", "21 -:- 40", kFuchsia, 84},
-                          {"for PES2", "Edit3", "41 -:- 60", kAqua, 156}};
+  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", kGroup1Colour, 34},
+                          {"for PES1", "Edit2", "21 -:- 40", kGroup2Colour, 84},
+                          {"for PES2", "Edit3", "41 -:- 60", kGroup3Colour, 156}};
   QLineEdit** ranges[] = {&Edit1, &Edit2, &Edit3};
   for (int g = 0; g < 3; ++g) {
     MakeLabel(this, groups[g].caption, QRect(kMiddle, groups[g].top, 100, 18));
@@ -128,16 +129,16 @@ void TEditDlg::BuildParameterFields() {
                    const QColor& colour) {
     return MakeLabelledEdit(this, name, label, text, x, y, 22, 78, colour);
   };
-  EditA1 = field("EditA1", "A1", "0", kMiddle, 54, kYellow);
-  EditB1 = field("EditB1", "B1", "0", x2, 54, kYellow);
-  EditA2 = field("EditA2", "A2", "0", kMiddle, 104, kFuchsia);
-  EditB2 = field("EditB2", "B2", "0", x2, 104, kFuchsia);
-  EditC2 = field("EditC2", "C2", "0", kMiddle, 128, kFuchsia);
-  EditD2 = field("EditD2", "D2", "1.2", x2, 128, kFuchsia);
-  EditA3 = field("EditA3", "A3", "0", kMiddle, 176, kAqua);
-  EditB3 = field("EditB3", "B3", "0", x2, 176, kAqua);
-  EditC3 = field("EditC3", "C3", "0", kMiddle, 200, kAqua);
-  EditD3 = field("EditD3", "D3", "1.2", x2, 200, kAqua);
+  EditA1 = field("EditA1", "A1", "0", kMiddle, 54, kGroup1Colour);
+  EditB1 = field("EditB1", "B1", "0", x2, 54, kGroup1Colour);
+  EditA2 = field("EditA2", "A2", "0", kMiddle, 104, kGroup2Colour);
+  EditB2 = field("EditB2", "B2", "0", x2, 104, kGroup2Colour);
+  EditC2 = field("EditC2", "C2", "0", kMiddle, 128, kGroup2Colour);
+  EditD2 = field("EditD2", "D2", "1.2", x2, 128, kGroup2Colour);
+  EditA3 = field("EditA3", "A3", "0", kMiddle, 176, kGroup3Colour);
+  EditB3 = field("EditB3", "B3", "0", x2, 176, kGroup3Colour);
+  EditC3 = field("EditC3", "C3", "0", kMiddle, 200, kGroup3Colour);
+  EditD3 = field("EditD3", "D3", "1.2", x2, 200, kGroup3Colour);
 }
 
 void TEditDlg::BuildTaonFields() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "appkit/WindowLook.h"
 #include "simulation/NumberText.h"
 
 namespace velmora {
@@ -21,9 +22,9 @@ constexpr double kShapeFrom = 0.1;
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
-const QColor kYellow(255, 255, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kAqua(0, 255, 255);
+const QColor kGroup1Colour = GroupColour(1);
+const QColor kGroup2Colour = GroupColour(2);
+const QColor kGroup3Colour = GroupColour(3);
 
 struct Series {
   const ForceCurve* curve;
@@ -159,20 +160,20 @@ ForceChart::ForceChart(char decimalSeparator, QWidget* parent)
 }
 
 void ForceChart::SetSwitches(const ForceSwitches& switches) {
-  const bool same = switches.CheckBox1 == switches_.CheckBox1 && switches.CheckBox2 == switches_.CheckBox2 &&
-                    switches.CheckBox3 == switches_.CheckBox3 && switches.CheckBox4 == switches_.CheckBox4 &&
-                    switches.Taoscope == switches_.Taoscope;
+  const bool same = switches.group1Off == switches_.group1Off && switches.group2Off == switches_.group2Off &&
+                    switches.group3Off == switches_.group3Off && switches.vForm == switches_.vForm &&
+                    switches.taoscope == switches_.taoscope;
   switches_ = switches;
   if (!same) Redraw();
 }
 
 bool ForceChart::ShowGroupOne(Extended A1, Extended B1) {
-  auto curve = GroupOneCurve(A1, B1, kCurveSamples, switches_.CheckBox4);
+  auto curve = GroupOneCurve(A1, B1, kCurveSamples, switches_.vForm);
   if (!curve) return false;
   groupOne_ = std::move(*curve);
   a1_ = A1;
   b1_ = B1;
-  vFormShown_ = switches_.CheckBox4;
+  vFormShown_ = switches_.vForm;
   Redraw();
   return true;
 }
@@ -211,7 +212,7 @@ void ForceChart::Redraw() {
 
   const int half = kHeight / 2;
   const double q = PairFactor();
-  const QString factor = switches_.Taoscope ? QStringLiteral("q = +1 (Taoscope, even pairs; odd: -1)")
+  const QString factor = switches_.taoscope ? QStringLiteral("q = +1 (Taoscope, even pairs; odd: -1)")
                                             : QStringLiteral("q = -1 (Gravoscope)");
   Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
   // Legends of curves that no longer follow the fields are grey.
@@ -219,12 +220,12 @@ void ForceChart::Redraw() {
   const QString groupOneTitle = vFormShown_ ? QStringLiteral("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
                                             : QStringLiteral("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
   std::vector<Series> groupOne;
-  if (!switches_.CheckBox1) groupOne.push_back({&groupOne_, kYellow, Qt::SolidLine, 1.5, q});
+  if (!switches_.group1Off) groupOne.push_back({&groupOne_, kGroup1Colour, Qt::SolidLine, 1.5, q});
   top.Draw(groupOneTitle,
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kYellow)},
-            {switches_.CheckBox1 ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kGroup1Colour)},
+            {switches_.group1Off ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
            groupOne,
-           switches_.CheckBox1 ? QStringLiteral("Group 1 is switched out.")
+           switches_.group1Off ? QStringLiteral("Group 1 is switched out.")
                                : QStringLiteral("No curve yet: type A1 and B1."),
            // A negative B1 grows without bound toward r = 0.
            b1_ < 0 ? kShapeFrom : 0);
@@ -234,16 +235,16 @@ void ForceChart::Redraw() {
         .arg(g, Number(q.A), Number(q.B), Number(q.C), Number(q.D));
   };
   std::vector<Series> groupTerms;
-  if (!switches_.CheckBox2) groupTerms.push_back({&groupTerms_.group2, kFuchsia, Qt::SolidLine, 3.0, q});
-  if (!switches_.CheckBox3) groupTerms.push_back({&groupTerms_.group3, kAqua, Qt::DashLine, 1.2, q});
-  QString shown = switches_.CheckBox2 && switches_.CheckBox3 ? QStringLiteral("groups 2, 3 out")
-                  : switches_.CheckBox2                      ? QStringLiteral("group 2 out (PES1-out)")
-                  : switches_.CheckBox3                      ? QStringLiteral("group 3 out (PES2-out)")
+  if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, kGroup2Colour, Qt::SolidLine, 3.0, q});
+  if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, kGroup3Colour, Qt::DashLine, 1.2, q});
+  QString shown = switches_.group2Off && switches_.group3Off ? QStringLiteral("groups 2, 3 out")
+                  : switches_.group2Off                      ? QStringLiteral("group 2 out (PES1-out)")
+                  : switches_.group3Off                      ? QStringLiteral("group 3 out (PES2-out)")
                                                              : QString();
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
-              {{params("2", group2_), legendColour(groupTermsStale_, kFuchsia)},
-               {params("3", group3_), legendColour(groupTermsStale_, kAqua)},
+              {{params("2", group2_), legendColour(groupTermsStale_, kGroup2Colour)},
+               {params("3", group3_), legendColour(groupTermsStale_, kGroup3Colour)},
                {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
               groupTerms,
               groupTerms.empty() ? QStringLiteral("Groups 2 and 3 are switched out.")

@@ -27,7 +27,7 @@ class ForceChart : public QWidget {
   // The switches the next ShowGroupOne and the drawing follow.
   void SetSwitches(const ForceSwitches& switches);
   // The pair factor the curves are drawn with.
-  int PairFactor() const { return switches_.Taoscope ? 1 : -1; }
+  int PairFactor() const { return switches_.taoscope ? 1 : -1; }
 
   // Recomputes a chart; false (and the old curves kept) when the values
   // would fault or cannot be drawn.

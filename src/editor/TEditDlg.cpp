@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/gui/AppState.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/FieldText.h"
+#include "appkit/AppState.h"
+#include "appkit/Dialogs.h"
+#include "appkit/WindowLook.h"
+#include "simulation/DocumentValues.h"
+#include "appkit/FieldText.h"
 #include "documents/Document.h"
 #include "documents/StartFile.h"
 #include "editor/DaonsGrid.h"
@@ -108,11 +110,8 @@ void TEditDlg::FormPaint() {
   ++paintCount_;
   ShowFieldText(EditFileName, PathToQString(state_.FileName));
   ShowCurrentTaon();
-  const TaonState& t = state_.taons;
-  const std::pair<QLineEdit*, Extended> fields[] = {
-      {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
-      {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3}};
-  for (const auto& [field, value] : fields) ShowFieldText(field, Text(value));
+  for (const DocumentValue& value : kDocumentValues)
+    ShowFieldText(ValueField(this, value.fieldName), Text(state_.taons.*value.member));
   FillEditorGrid();
   UpdateChart();
 }
@@ -171,12 +170,7 @@ void TEditDlg::TakeEditorParameters() {
   TaonState& t = state_.taons;
   // Each value is stored right after its own conversion: a field that does
   // not convert stops the rest, those before it stay taken.
-  const std::pair<QLineEdit*, Extended TaonState::*> fields[] = {
-      {EditDT, &TaonState::Dt}, {EditA1, &TaonState::A1}, {EditB1, &TaonState::B1},
-      {EditA2, &TaonState::A2}, {EditB2, &TaonState::B2}, {EditC2, &TaonState::C2},
-      {EditD2, &TaonState::D2}, {EditA3, &TaonState::A3}, {EditB3, &TaonState::B3},
-      {EditC3, &TaonState::C3}, {EditD3, &TaonState::D3}};
-  for (const auto& [field, member] : fields) t.*member = FieldNumber(field);
+  for (const DocumentValue& value : kDocumentValues) t.*value.member = FieldNumber(ValueField(this, value.fieldName));
 }
 
 void TEditDlg::UpdateChart() {

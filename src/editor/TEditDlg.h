@@ -9,16 +9,16 @@
 // saves. It is made once and reused, so everything the controls hold carries
 // over from one opening to the next.
 //
-// Controls carry the names of the description as object names, so tests find
-// them by name. Every handler runs through the error guard.
+// Controls carry their handlers' control names as object names, so tests
+// find them by name. Every handler runs through the error guard.
 
 #include <array>
 #include <string>
 
 #include <QDialog>
 
-#include "app/gui/EditorHook.h"
-#include "app/gui/ErrorGuard.h"
+#include "appkit/EditorContext.h"
+#include "appkit/ErrorGuard.h"
 #include "simulation/Extended.h"
 
 class QCheckBox;

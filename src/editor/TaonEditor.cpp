@@ -1,10 +1,10 @@
 // The editor as File > New sees it: made once with the program, run modally
 // each time.
 
+#include "editor/TaonEditor.h"
+
 #include <QPointer>
 
-#include "app/gui/EditorHook.h"
-#include "documents/StartFileLocation.h"
 #include "editor/TEditDlg.h"
 
 namespace velmora {
@@ -13,8 +13,8 @@ namespace {
 
 class TaonEditorDialog : public TaonEditor {
  public:
-  explicit TaonEditorDialog(const EditorContext& context)
-      : dialog_(new TEditDlg(context, LocateStartFile())) {}
+  TaonEditorDialog(const EditorContext& context, std::string startFilePath)
+      : dialog_(new TEditDlg(context, std::move(startFilePath))) {}
   // The main window may already have deleted its child dialog.
   ~TaonEditorDialog() override { delete dialog_.data(); }
 
@@ -26,8 +26,8 @@ class TaonEditorDialog : public TaonEditor {
 
 }  // namespace
 
-std::unique_ptr<TaonEditor> MakeTaonEditor(const EditorContext& context) {
-  return std::make_unique<TaonEditorDialog>(context);
+std::unique_ptr<TaonEditor> MakeTaonEditor(const EditorContext& context, std::string startFilePath) {
+  return std::make_unique<TaonEditorDialog>(context, std::move(startFilePath));
 }
 
 }  // namespace velmora

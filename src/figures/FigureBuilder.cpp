@@ -109,4 +109,6 @@ void BuildFigure(TaonState& taons, bool PictureMode, std::int32_t FigureKind) {
   BuildEasySquare(taons);
 }
 
+void BuildSquareFigure(TaonState& taons) { BuildFigure(taons, /*PictureMode=*/false, kSpiralFigure); }
+
 }  // namespace velmora

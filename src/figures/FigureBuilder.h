@@ -18,7 +18,12 @@ namespace velmora {
 // The one picture there is.
 inline constexpr std::int32_t kSpiralFigure = 1;
 
+// The figure the window's modes select: the picture of kind FigureKind in
+// picture mode, the easy square otherwise.
 void BuildFigure(TaonState& taons, bool PictureMode, std::int32_t FigureKind);
+
+// BuildFigure outside picture mode: the easy square, whatever the kind.
+void BuildSquareFigure(TaonState& taons);
 
 // The three working points of the spiral's construction.
 struct WorkPoint {

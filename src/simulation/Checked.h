@@ -54,7 +54,7 @@ inline Checked Sqrt(Checked x) { return Verified(x87::Sqrt(x.v)); }
 inline Checked Sin(Checked x) { return Verified(x87::Sin(x.v)); }
 inline Checked Cos(Checked x) { return Verified(x87::Cos(x.v)); }
 
-// Power(base, exponent) = exp(exponent * ln base), with no special cases:
+// Power(base, exponent) = exp(exponent * ln base), for every value alike:
 // a base of 0 or below faults in the logarithm.
 template <class Real>
 Real Power(Real base, Real exponent) {

@@ -4,33 +4,12 @@ namespace velmora {
 
 namespace {
 
-const EditionSettings k2010B{
-    Edition::Velmora2010B,
-    "Velmora2010B",
-    "Velmora",
-    "Velmora",
-    "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 57, 58, 59, 60 and  Z in positions 13, "
-    "14, 15 *",
-    481,
-    true,
-    true,
-    false};
-
-const EditionSettings k2010{Edition::Velmora2010,
-                            "Velmora2010",
-                            "Velmora2010",
-                            "Velmora2010",
-                            "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 40, 60  *",
-                            305,
-                            false,
-                            false,
-                            true};
+const EditionRules k2010B{Edition::Velmora2010B, /*hasCool=*/true};
+const EditionRules k2010{Edition::Velmora2010, /*hasCool=*/false};
 
 }  // namespace
 
-const EditionSettings& SettingsOf(Edition edition) {
-  return edition == Edition::Velmora2010B ? k2010B : k2010;
-}
+const EditionRules& RulesOf(Edition edition) { return edition == Edition::Velmora2010B ? k2010B : k2010; }
 
 bool IsFrozen(Edition edition, int i) {
   if (i >= 16 && i <= 20) return true;

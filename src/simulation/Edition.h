@@ -1,27 +1,18 @@
 #pragma once
-// The two editions built from one source tree. Everything that differs
-// between them is read from these settings; nothing else looks at which
-// edition is running.
-
-#include <string>
+// The two editions built from one source tree, and the simulation rules in
+// which they differ (frozen taons, cooling). How their windows differ is
+// appkit's EditionLook. Nothing else looks at which edition is running.
 
 namespace velmora {
 
 enum class Edition { Velmora2010B, Velmora2010 };
 
-struct EditionSettings {
+struct EditionRules {
   Edition edition;
-  const char* title;          // application title (taskbar, error boxes)
-  const char* caption;        // main window caption
-  const char* productName;    // About box
-  const char* blockadeCaption;
-  int blockadeCaptionWidth;   // pixels
-  bool hasCool;               // the Cool check box and the 0.99 retention
-  bool hasEnglishHelp;        // "English Help" opens a file (else does nothing)
-  bool hasExtraForm;          // the empty form TForm1
+  bool hasCool;  // the Cool switch and its 0.99 velocity retention
 };
 
-const EditionSettings& SettingsOf(Edition edition);
+const EditionRules& RulesOf(Edition edition);
 
 // Taon i is frozen on all three axes while Blockade is checked.
 bool IsFrozen(Edition edition, int i);

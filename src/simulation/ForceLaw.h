@@ -23,7 +23,7 @@ inline constexpr Extended kTwoAndHalf = 2.5L;
 enum class Axis { X, Y, Z };
 
 // +1 with Taoscope checked, -1 with Gravoscope.
-inline int ScopeSign(const ForceSwitches& sw) { return sw.Taoscope ? 1 : -1; }
+inline int ScopeSign(const ForceSwitches& sw) { return sw.taoscope ? 1 : -1; }
 
 // -ScopeSign when k - j is odd, +1 when even.
 inline int PairSign(int k, int j, const ForceSwitches& sw) {
@@ -79,19 +79,19 @@ Real Force(const TaonState& st, const ForceSwitches& sw, int k, Axis axis) {
     const Real w = (q * delta) / r;
 
     if (j <= n - 40) {
-      if (sw.CheckBox1) continue;
+      if (sw.group1Off) continue;
       const Real t = ((w * Power(r, Real(-2))) * Real(st.A1)) * Real(st.B1);
-      if (sw.CheckBox4) {
+      if (sw.vForm) {
         const Real oneMinusLnR = Real(1) - Ln(r);
         sum = sum - oneMinusLnR * (Power(r, Real(st.B1) / r) * t);
       } else {
         sum = Exp((-Real(st.B1)) / r) * t + sum;
       }
     } else if (j <= n - 20) {
-      if (sw.CheckBox2) continue;
+      if (sw.group2Off) continue;
       sum = (w * Real(st.A2)) * (((Real(0) + tB2) + tC2) + tD2) + sum;
     } else {
-      if (sw.CheckBox3) continue;
+      if (sw.group3Off) continue;
       sum = (w * Real(st.A3)) * (((Real(0) + tB3) + tC3) + tD3) + sum;
     }
   }

@@ -27,7 +27,7 @@ void IntegrateAxis(TaonState& st, const StepOptions& o, int i, Axis axis) {
   const Checked a = f * Checked(st.Dt);
   AxisArrays arr = ArraysOf(st, axis);
   Checked velocity;
-  if (SettingsOf(o.edition).hasCool) {
+  if (RulesOf(o.edition).hasCool) {
     const Checked c = CoolingFactor(o);
     velocity = c * Checked(arr.nextVelo[i]) + a;
   } else {
@@ -35,27 +35,6 @@ void IntegrateAxis(TaonState& st, const StepOptions& o, int i, Axis axis) {
   }
   arr.nextVelo[i] = velocity.v;
   arr.next[i] = (Checked(arr.next[i]) + velocity * Checked(st.Dt)).v;
-}
-
-void CommitXY(TaonState& st, int i) {
-  st.CoordX[i] = st.NextX[i];
-  st.VeloX[i] = st.NextVeloX[i];
-  st.CoordY[i] = st.NextY[i];
-  st.VeloY[i] = st.NextVeloY[i];
-  st.DisplayX[i] = st.NextX[i];
-  st.DisplayY[i] = st.NextY[i];
-}
-
-void CommitAll(TaonState& st, int i) {
-  st.CoordX[i] = st.NextX[i];
-  st.VeloX[i] = st.NextVeloX[i];
-  st.CoordY[i] = st.NextY[i];
-  st.VeloY[i] = st.NextVeloY[i];
-  st.CoordZ[i] = st.NextZ[i];
-  st.VeloZ[i] = st.NextVeloZ[i];
-  st.DisplayX[i] = st.NextX[i];
-  st.DisplayY[i] = st.NextY[i];
-  st.DisplayZ[i] = st.NextZ[i];
 }
 
 class ReferenceEngine : public StepEngine {
@@ -91,7 +70,7 @@ void ReferenceStep(TaonState& st, const StepOptions& o) {
     IntegrateAxis(st, o, i, Axis::Z);
   }
   for (int i = 1; i <= n; ++i)
-    if (plan.movesAllAxes[i]) CommitAll(st, i);
+    if (plan.movesAllAxes[i]) st.CommitWorkingCopies(i, 3);
   // The Z-blocked taons move after the first commit, so their forces see the
   // new positions of every taon moved above.
   for (int i = 1; i <= n; ++i) {
@@ -100,7 +79,7 @@ void ReferenceStep(TaonState& st, const StepOptions& o) {
     IntegrateAxis(st, o, i, Axis::Y);
   }
   for (int i = 1; i <= n; ++i)
-    if (plan.movesXYOnly[i]) CommitXY(st, i);
+    if (plan.movesXYOnly[i]) st.CommitWorkingCopies(i, 2);
 }
 
 std::unique_ptr<StepEngine> MakeReferenceEngine() { return std::make_unique<ReferenceEngine>(); }

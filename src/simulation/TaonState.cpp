@@ -1,5 +1,7 @@
 #include "TaonState.h"
 
+#include "DocumentValues.h"
+
 namespace velmora {
 
 void TaonState::SyncWorkingCopies(int i) {
@@ -35,12 +37,8 @@ bool IdenticalBits(const TaonState& a, const TaonState& b) {
       &TaonState::DisplayX,  &TaonState::DisplayY,  &TaonState::DisplayZ};
   for (auto member : arrays)
     if (!SameArray(a.*member, b.*member)) return false;
-  const Extended TaonState::*scalars[] = {&TaonState::Dt, &TaonState::A1, &TaonState::B1,
-                                          &TaonState::A2, &TaonState::B2, &TaonState::C2,
-                                          &TaonState::D2, &TaonState::A3, &TaonState::B3,
-                                          &TaonState::C3, &TaonState::D3};
-  for (auto member : scalars)
-    if (!SameBits(a.*member, b.*member)) return false;
+  for (const auto& value : kDocumentValues)
+    if (!SameBits(a.*value.member, b.*value.member)) return false;
   return a.TaonCount == b.TaonCount && a.Present == b.Present && a.Stopped == b.Stopped &&
          a.StepCount == b.StepCount && a.ShowTime == b.ShowTime;
 }

@@ -50,6 +50,21 @@ struct TaonState {
   bool IsPresent(int i) const { return Present[i] != 0; }
   // Sets the Next and Display copies of taon i from its committed values.
   void SyncWorkingCopies(int i);
+  // The end of a step for taon i: its working copies on the first `axes`
+  // axes (2: X and Y; 3: all) become its committed and display values.
+  void CommitWorkingCopies(int i, int axes) {
+    CoordX[i] = NextX[i];
+    VeloX[i] = NextVeloX[i];
+    CoordY[i] = NextY[i];
+    VeloY[i] = NextVeloY[i];
+    DisplayX[i] = NextX[i];
+    DisplayY[i] = NextY[i];
+    if (axes == 3) {
+      CoordZ[i] = NextZ[i];
+      VeloZ[i] = NextVeloZ[i];
+      DisplayZ[i] = NextZ[i];
+    }
+  }
 };
 
 // True when both states hold the same bits in every member (NaNs and the

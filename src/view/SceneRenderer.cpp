@@ -45,14 +45,7 @@ void DrawNumbers(DrawingSurface& surface, const TaonState& taons, const ViewStat
 
 Colour TaonColour(int i, std::int32_t taonCount, bool Taoscope) {
   if (Taoscope) return i % 2 != 0 ? kRed : kLime;
-  switch (GroupOf(i, taonCount)) {
-    case 1:
-      return kYellow;
-    case 2:
-      return kFuchsia;
-    default:
-      return kAqua;
-  }
+  return GroupColourOf(GroupOf(i, taonCount));
 }
 
 void ClearScene(DrawingSurface& surface, SceneArea area) {

@@ -6,11 +6,11 @@
 
 #include "AppFixture.h"
 
-#include "TestMain.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/ErrorGuard.h"
-#include "app/gui/NumericKeyFilter.h"
-#include "app/gui/ScriptedDialogs.h"
+#include "QtTestMain.h"
+#include "appkit/Dialogs.h"
+#include "appkit/ErrorGuard.h"
+#include "appkit/NumericKeyFilter.h"
+#include "ScriptedDialogs.h"
 #include "documents/IoError.h"
 #include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "documents/CommentPath.h"
 #include "view/widgets/ListingModel.h"
 
@@ -24,6 +24,12 @@ namespace {
 
 // An editor that answers OK after setting FileName, as the editor's OK with
 // a confirmed save does.
+// An editor that closes with Cancel at once.
+class CancelEditor : public TaonEditor {
+ public:
+  bool Execute() override { return false; }
+};
+
 class OkEditor : public TaonEditor {
  public:
   OkEditor(AppState& state, std::string path) : state_(state), path_(std::move(path)) {}
@@ -213,8 +219,8 @@ class DocumentCommandsTest : public QObject {
   void newFollowsTheEditorsAnswer() {
     AppFixture f;
     TMainForm& form = f.Start();
-    // The placeholder editor answers Cancel: nothing happens.
-    form.SetEditor(MakePlaceholderEditor(form.MakeEditorContext()));
+    // The editor answers Cancel: nothing happens.
+    form.SetEditor(std::make_unique<CancelEditor>());
     QTest::keyClick(&form, Qt::Key_F2);
     QVERIFY(f.state().PictureMode);
     const std::string path = f.Path("made.velm");

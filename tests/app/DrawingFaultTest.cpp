@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 
 namespace velmora {
 

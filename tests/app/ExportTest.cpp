@@ -13,7 +13,7 @@
 #include "AppFixture.h"
 #include "BatchRun.h"
 #include "ScenePictures.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "figures/LatticeFixture.h"
 #include "simulation/NumberText.h"
 

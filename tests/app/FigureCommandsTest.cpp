@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "view/widgets/ListingModel.h"
 
 namespace velmora {

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "app/gui/AboutBox.h"
 #include "app/gui/HelpFiles.h"
 #include "app/gui/HelpWindow.h"

@@ -9,7 +9,7 @@
 
 #include "AppFixture.h"
 #include "CellProbe.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "view/widgets/ListingModel.h"
 
 namespace velmora {

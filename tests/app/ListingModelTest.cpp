@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "simulation/TaonState.h"
 #include "view/widgets/ListingModel.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "documents/CommentPath.h"
 
 namespace velmora {

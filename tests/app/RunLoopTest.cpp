@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "app/gui/Lamp.h"
 #include "simulation/NumberText.h"
 #include "view/widgets/ListingModel.h"

@@ -20,7 +20,7 @@
 #include <QTableView>
 
 #include "AppFixture.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "app/gui/Lamp.h"
 #include "documents/CommentPath.h"
 #include "view/widgets/ListingModel.h"
@@ -188,7 +188,7 @@ class StartupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
   }
 
-  void controlsAndViewStartAsDescribed() {
+  void controlsAndViewStartAtTheirDefaults() {
     AppFixture f;
     TMainForm& form = f.Start(Edition::Velmora2010B, false);
     const AppState& s = f.state();

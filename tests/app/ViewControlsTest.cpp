@@ -11,7 +11,7 @@
 
 #include "AppFixture.h"
 #include "simulation/NumberText.h"
-#include "TestMain.h"
+#include "QtTestMain.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 

@@ -168,7 +168,7 @@ TEST_F(Batch, SquareListingMatchesTheStepsDoneByHand) {
 
   TaonState st;
   st.TaonCount = 60;
-  BuildFigure(st, false, 1);
+  BuildSquareFigure(st);
   st.Dt = 0.01L;
   const StepOptions o;  // 2010B, Blockade, Gravoscope
   for (int n = 0; n < 3; ++n) ReferenceStep(st, o);
@@ -331,7 +331,7 @@ TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
   // Two taons at one position: the first step divides by zero.
   TaonState st;
   st.TaonCount = 60;
-  BuildFigure(st, false, 1);
+  BuildSquareFigure(st);
   st.CoordX[2] = st.NextX[2] = st.CoordX[1];
   st.CoordZ[2] = st.NextZ[2] = st.CoordZ[1];
   RecordBuffer buffer;

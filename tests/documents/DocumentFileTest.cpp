@@ -164,14 +164,14 @@ TEST_F(DocumentFileTest, WriteFailuresCarryTheirCodesAndWriteNothing) {
 
 TEST_F(DocumentFileTest, ReadOnlyDocumentLoadsButDoesNotSave) {
   const std::string path = folder_ / "locked.velm";
-  const Bytes original = DocumentBytes(DistinctState(1));
-  WriteRaw(path, original);
+  const Bytes before = DocumentBytes(DistinctState(1));
+  WriteRaw(path, before);
   ::chmod(path.c_str(), 0444);
   VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
 
   EXPECT_TRUE(ReadDocument(path, buffer_, OpenStyle::Strict));
   EXPECT_EQ(CodeOf([&] { WriteDocument(path, DistinctState(2), buffer_); }), 5);
-  EXPECT_EQ(ReadRaw(path), original);
+  EXPECT_EQ(ReadRaw(path), before);
 }
 
 // A document that may not be read does not open: the tested open falls back,

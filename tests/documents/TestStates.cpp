@@ -51,7 +51,7 @@ TaonState DistinctState(unsigned seed) {
         &state.NextVeloZ, &state.DisplayX, &state.DisplayY, &state.DisplayZ})
     for (int i = 1; i <= kMaxTaons; ++i) (*array)[i] = bits.NextExtended();
   for (int i = 1; i <= kMaxTaons; ++i) state.Present[i] = static_cast<std::uint8_t>(bits.Next());
-  // The special cases, placed where a mix-up of fields would show.
+  // Unusual values, placed where a mix-up of fields would show.
   state.Dt = FromBits(0xC000000000001234ull, 0x7FFF);  // quiet NaN with payload
   state.A1 = FromBits(0, 0x8000);                      // -0
   state.D3 = FromBits(1, 0);                           // smallest denormal

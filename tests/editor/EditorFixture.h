@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/gui/AppState.h"
-#include "app/gui/ScriptedDialogs.h"
+#include "appkit/AppState.h"
+#include "ScriptedDialogs.h"
 #include "editor/DaonsGrid.h"
 #include "editor/TEditDlg.h"
 
@@ -50,7 +50,7 @@ class EditorFixture {
     state.FigureKind = 1;
     state.FileName = "DazizeVudize";
     dialog = std::make_unique<TEditDlg>(
-        EditorContext{state, dialogs, nullptr, [this] { return taoscope; }}, StartFilePath());
+        EditorContext{state, dialogs, nullptr, [this] { return taoscope; }, {}}, StartFilePath());
   }
 
   std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }

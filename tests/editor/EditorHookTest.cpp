@@ -1,5 +1,5 @@
-// The editor as the program reaches it: MakeTaonEditor, the start file of
-// the process, and the real save dialog, which asks before overwriting.
+// The editor as the program reaches it: MakeTaonEditor, the start file the
+// start-up hands it, and the real save dialog, which asks before overwriting.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,8 +7,8 @@
 #include <QMessageBox>
 
 #include "EditorFixture.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/EditorHook.h"
+#include "appkit/Dialogs.h"
+#include "editor/TaonEditor.h"
 
 namespace velmora::test {
 
@@ -33,22 +33,20 @@ class EditorHookTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void okWritesTheProcessStartFile() {
+  void okWritesTheGivenStartFile() {
     QTemporaryDir dir;
     const QString startFile = dir.filePath("Start.ruda");
-    qputenv("VELMORA_START_FILE", startFile.toLocal8Bit());
     AppState state(Edition::Velmora2010, '.');
     state.taons.TaonCount = kMaxTaons;
     ScriptedDialogs dialogs;
     const std::string chosen = dir.filePath("a.velm").toStdString();
     dialogs.AnswerSave(chosen);
-    auto editor = MakeTaonEditor(EditorContext{state, dialogs, nullptr, {}});
+    auto editor = MakeTaonEditor(EditorContext{state, dialogs, nullptr, {}, {}}, startFile.toStdString());
     QTimer::singleShot(0, [] {
       QTRY_VERIFY(OpenEditorDialog() && OpenEditorDialog()->PaintCount() > 0);
       OpenEditorDialog()->findChild<QPushButton*>("OKBtn")->click();
     });
     QVERIFY(editor->Execute());
-    qunsetenv("VELMORA_START_FILE");
     QFile f(startFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toStdString(), chosen);
@@ -61,7 +59,7 @@ class EditorHookTest : public QObject {
     const QString existing = QString::fromStdString(f.Path("old.velm"));
     WriteFile(existing, "keep");
     QtDialogs dialogs("Velmora2010B");
-    TEditDlg dialog(EditorContext{f.state, dialogs, nullptr, {}}, f.StartFilePath());
+    TEditDlg dialog(EditorContext{f.state, dialogs, nullptr, {}, {}}, f.StartFilePath());
 
     int stage = 0;
     QString question;

@@ -162,9 +162,9 @@ class ForceChartTest : public QObject {
     QFETCH(bool, groupOneOut);
     QFETCH(bool, taoscope);
     ForceSwitches switches;
-    switches.CheckBox4 = vForm;
-    switches.CheckBox1 = groupOneOut;
-    switches.Taoscope = taoscope;
+    switches.vForm = vForm;
+    switches.group1Off = groupOneOut;
+    switches.taoscope = taoscope;
     EditorFixture f;
     f.state.taons.A1 = 1;
     f.state.taons.B1 = 1;

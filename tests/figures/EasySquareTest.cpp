@@ -17,10 +17,10 @@ constexpr Corner kCorners[4] = {
 };
 
 TEST(EasySquare, TaonsOneToFourAtRestWithTheFixedParameters) {
-  const TaonState before = testing::SixtyTaonState();
+  const TaonState before = fixtures::SixtyTaonState();
   TaonState t = before;
   for (int i = 1; i <= 4; ++i) t.Present[i] = 0;  // absent before: the square makes them present
-  BuildFigure(t, false, kSpiralFigure);
+  BuildSquareFigure(t);
 
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
@@ -43,9 +43,9 @@ TEST(EasySquare, TaonsOneToFourAtRestWithTheFixedParameters) {
 }
 
 TEST(EasySquare, LeavesTaonsFiveToSixtyButClearsTheirDisplayEntries) {
-  const TaonState before = testing::SixtyTaonState();
+  const TaonState before = fixtures::SixtyTaonState();
   TaonState t = before;
-  BuildFigure(t, false, kSpiralFigure);
+  BuildSquareFigure(t);
 
   // Everything of taons 5..60 but the display entries, and the counters,
   // are as they were: rebuild the expectation from `before` with only the
@@ -73,7 +73,7 @@ TEST(EasySquare, LeavesTaonsFiveToSixtyButClearsTheirDisplayEntries) {
 }
 
 TEST(EasySquare, IgnoresTheFigureKindAndASecondBuildChangesNothing) {
-  TaonState once = testing::SixtyTaonState();
+  TaonState once = fixtures::SixtyTaonState();
   BuildFigure(once, false, kSpiralFigure);
   TaonState twice = once;
   BuildFigure(twice, false, 0);

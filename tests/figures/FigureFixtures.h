@@ -4,7 +4,7 @@
 
 #include "simulation/TaonState.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 inline TaonState SixtyTaonState() {
   TaonState t;
@@ -27,4 +27,4 @@ inline TaonState SixtyTaonState() {
   return t;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

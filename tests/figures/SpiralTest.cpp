@@ -91,7 +91,7 @@ TEST(Spiral, RebuildRestoresTheSeedOrientationBitForBit) {
 }
 
 TEST(Spiral, WritesOnlyTheDisplayArrays) {
-  const TaonState before = testing::SixtyTaonState();
+  const TaonState before = fixtures::SixtyTaonState();
   TaonState t = before;
   BuildFigure(t, true, kSpiralFigure);
 
@@ -107,7 +107,7 @@ TEST(Spiral, WritesOnlyTheDisplayArrays) {
 
 TEST(Spiral, AnotherFigureKindLeavesAllDisplayEntriesZero) {
   for (std::int32_t kind : {0, 2, -1}) {
-    const TaonState before = testing::SixtyTaonState();
+    const TaonState before = fixtures::SixtyTaonState();
     TaonState t = before;
     BuildFigure(t, true, kind);
     TaonState expected = before;

@@ -12,8 +12,8 @@
 namespace velmora {
 namespace {
 
-using testing::EmptyState;
-using testing::Place;
+using fixtures::EmptyState;
+using fixtures::Place;
 
 std::string FaultOf(const TaonState& st, const ForceSwitches& sw, int k) {
   try {
@@ -38,7 +38,7 @@ TEST(ForceLaw, ALoneTaonFeelsNothing) {
 TEST(ForceLaw, PairSignByScope) {
   ForceSwitches gravo;
   ForceSwitches tao;
-  tao.Taoscope = true;
+  tao.taoscope = true;
   EXPECT_EQ(PairSign(1, 2, gravo) * ScopeSign(gravo), -1);
   EXPECT_EQ(PairSign(2, 1, gravo) * ScopeSign(gravo), -1);
   EXPECT_EQ(PairSign(1, 3, gravo) * ScopeSign(gravo), -1);
@@ -59,9 +59,9 @@ TEST(ForceLaw, GroupOneFormsByHand) {
   EXPECT_EQ(ForceX(st, sw, 1), x87::Exp(-1.0L));
   EXPECT_EQ(ForceX(st, sw, 2), -x87::Exp(-1.0L));
   EXPECT_EQ(ForceY(st, sw, 1), 0.0L);
-  sw.CheckBox4 = true;  // v form: 0 - (1 - ln 1) * (1^1 * 1)
+  sw.vForm = true;  // v form: 0 - (1 - ln 1) * (1^1 * 1)
   EXPECT_EQ(ForceX(st, sw, 1), -1.0L);
-  sw.Taoscope = true;  // odd difference: q = -1 as well
+  sw.taoscope = true;  // odd difference: q = -1 as well
   EXPECT_EQ(ForceX(st, sw, 1), -1.0L);
 }
 
@@ -137,10 +137,10 @@ TEST(ForceLaw, SwitchesSilenceTheirGroupsOnly) {
     return ForceX(st, sw, 30) + ForceY(st, sw, 30) * 1e3L + ForceZ(st, sw, 30) * 1e6L;
   };
   const Extended all = forceWith([](ForceSwitches&) {});
-  const Extended no1 = forceWith([](ForceSwitches& s) { s.CheckBox1 = true; });
-  const Extended no2 = forceWith([](ForceSwitches& s) { s.CheckBox2 = true; });
-  const Extended no3 = forceWith([](ForceSwitches& s) { s.CheckBox3 = true; });
-  const Extended none = forceWith([](ForceSwitches& s) { s.CheckBox1 = s.CheckBox2 = s.CheckBox3 = true; });
+  const Extended no1 = forceWith([](ForceSwitches& s) { s.group1Off = true; });
+  const Extended no2 = forceWith([](ForceSwitches& s) { s.group2Off = true; });
+  const Extended no3 = forceWith([](ForceSwitches& s) { s.group3Off = true; });
+  const Extended none = forceWith([](ForceSwitches& s) { s.group1Off = s.group2Off = s.group3Off = true; });
   EXPECT_EQ(none, 0.0L);
   EXPECT_NE(all, no1);
   EXPECT_NE(all, no2);
@@ -149,7 +149,7 @@ TEST(ForceLaw, SwitchesSilenceTheirGroupsOnly) {
   // The v form changes only what group 1 sources give.
   st.Present[2] = 0;
   const Extended withoutGroup1 = forceWith([](ForceSwitches&) {});
-  const Extended vFormWithoutGroup1 = forceWith([](ForceSwitches& s) { s.CheckBox4 = true; });
+  const Extended vFormWithoutGroup1 = forceWith([](ForceSwitches& s) { s.vForm = true; });
   EXPECT_EQ(withoutGroup1, vFormWithoutGroup1);
 }
 
@@ -170,7 +170,7 @@ TEST(ForceLaw, BadInputsFault) {
          Place(st, 1, 0, 0, 0);
          Place(st, 2, 1, 0, 0);
          st.B2 = 0;
-         sw.CheckBox2 = true;
+         sw.group2Off = true;
        },
        kZeroDivideText},
       {"D3 of zero with every group off",
@@ -178,7 +178,7 @@ TEST(ForceLaw, BadInputsFault) {
          Place(st, 1, 0, 0, 0);
          Place(st, 41, 1, 0, 0);
          st.D3 = 0;
-         sw.CheckBox1 = sw.CheckBox2 = sw.CheckBox3 = true;
+         sw.group1Off = sw.group2Off = sw.group3Off = true;
        },
        kZeroDivideText},
       {"negative C2",
@@ -207,7 +207,7 @@ TEST(ForceLaw, BadInputsFault) {
          Place(st, 1, 0, 0, 0);
          Place(st, 2, 10, 0, 0);
          st.B1 = 50000;  // 10^(50000 / 10) is beyond the range
-         sw.CheckBox4 = true;
+         sw.vForm = true;
        },
        kOverflowText},
   };
@@ -221,9 +221,9 @@ TEST(ForceLaw, BadInputsFault) {
 }
 
 TEST(ForceLaw, UncheckedAndCheckedGiveTheSameBits) {
-  const TaonState st = testing::LatticeState();
+  const TaonState st = fixtures::LatticeState();
   ForceSwitches sw;
-  sw.Taoscope = true;
+  sw.taoscope = true;
   for (int k : {1, 17, 33, 60}) {
     for (Axis axis : {Axis::X, Axis::Y, Axis::Z}) {
       EXPECT_TRUE(SameBits(Force<Extended>(st, sw, k, axis), Value(Force<Checked>(st, sw, k, axis))));

@@ -5,7 +5,7 @@
 #include "figures/FigureBuilder.h"
 #include "figures/LatticeFixture.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 // A state of 60 taons, all absent, with the easy square's parameters.
 inline TaonState EmptyState() {
@@ -29,4 +29,4 @@ inline void Place(TaonState& st, int i, Extended x, Extended y, Extended z) {
 // All 60 taons at rest on the benchmark's lattice.
 inline TaonState LatticeState() { return MakeLatticeFixture(); }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

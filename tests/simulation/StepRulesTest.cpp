@@ -14,9 +14,9 @@
 namespace velmora {
 namespace {
 
-using testing::EmptyState;
-using testing::LatticeState;
-using testing::Place;
+using fixtures::EmptyState;
+using fixtures::LatticeState;
+using fixtures::Place;
 
 StepOptions Options(Edition edition, bool blockade, bool cool = false) {
   StepOptions o;
@@ -210,8 +210,8 @@ TEST(Step, RepeatsBitForBit) {
   TaonState a = LatticeState();
   TaonState b = LatticeState();
   StepOptions o = Options(Edition::Velmora2010B, true, true);
-  o.switches.Taoscope = true;
-  o.switches.CheckBox4 = true;
+  o.switches.taoscope = true;
+  o.switches.vForm = true;
   for (int n = 0; n < 2; ++n) {
     ReferenceStep(a, o);
     ReferenceStep(b, o);

@@ -28,7 +28,7 @@ TaonState NumberedPoints() {
 }
 
 ViewState NumberedView() {
-  ViewState v = testing::StartView(0, 0);
+  ViewState v = fixtures::StartView(0, 0);
   v.Scale = 2;
   return v;
 }
@@ -116,7 +116,7 @@ TEST(DrawPicture, ZeroIncrementsKeepThePointsBitForBit) {
   BuildFigure(t, true, kSpiralFigure);
   t.DisplayX[25] = 3;
   const TaonState before = t;
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.ScreenX[20] = 123;
   RecordingSurface first, third;
   DrawPicture(first, t, v, kArea, true, kSpiralFigure);
@@ -136,7 +136,7 @@ TEST(DrawPicture, StandingIncrementsTurnThePictureOnEveryCall) {
   TaonState t;
   BuildFigure(t, true, kSpiralFigure);
   t.DisplayX[20] = 1;  // beyond the picture: not turned
-  ViewState v = testing::StartView(100, 100);
+  ViewState v = fixtures::StartView(100, 100);
   v.DeltaPhi = std::numbers::pi_v<long double> / 2;
   RecordingSurface s;
   DrawPicture(s, t, v, kArea, false, kSpiralFigure);
@@ -155,7 +155,7 @@ TEST(DrawPicture, AnotherFigureKindOnlyBuildsTheMatrixAndClears) {
   TaonState t;
   BuildFigure(t, true, kSpiralFigure);
   const TaonState before = t;
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.DeltaPsi = 0.3L;
   v.ScreenX.Fill(5);
   RecordingSurface s;

@@ -32,7 +32,7 @@ std::string FaultOf(ViewState& v, Extended x, Extended y, Extended z) {
 }
 
 TEST(Projection, IdentityViewPutsTheAxesOnScreen) {
-  ViewState v = testing::StartView(352, 92);
+  ViewState v = fixtures::StartView(352, 92);
   EXPECT_EQ(Project(v, 1, 0, 0), (Screen{412, 92}));  // x to the right
   EXPECT_EQ(Project(v, 0, 0, 1), (Screen{352, 152}));  // z downwards
   EXPECT_EQ(Project(v, 0, 5, 0), (Screen{352, 92}));  // y is the viewing direction
@@ -40,7 +40,7 @@ TEST(Projection, IdentityViewPutsTheAxesOnScreen) {
 }
 
 TEST(Projection, ScaleAndPanApplyAfterTheRotation) {
-  ViewState v = testing::StartView(100, 50);
+  ViewState v = fixtures::StartView(100, 50);
   v.Scale = 30;
   v.PanX = -5;
   v.PanY = 10;
@@ -48,7 +48,7 @@ TEST(Projection, ScaleAndPanApplyAfterTheRotation) {
 }
 
 TEST(Projection, QuarterTurnAboutYMovesZRightAndXUp) {
-  ViewState v = testing::StartView(352, 92);
+  ViewState v = fixtures::StartView(352, 92);
   v.ViewPsi = std::numbers::pi_v<long double> / 2;
   BuildViewMatrix(v);
   EXPECT_EQ(Project(v, 0, 0, 1), (Screen{412, 92}));
@@ -56,7 +56,7 @@ TEST(Projection, QuarterTurnAboutYMovesZRightAndXUp) {
 }
 
 TEST(Projection, RotationUsesTheUnrotatedValuesForAllThreeResults) {
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.ViewTheta = std::numbers::pi_v<long double> / 2;  // y -> z, z -> -y
   BuildViewMatrix(v);
   const RotatedPoint p = RotatePoint(v, 1, 2, 3);
@@ -75,7 +75,7 @@ class ProjectionTies : public ::testing::TestWithParam<Tie> {};
 
 TEST_P(ProjectionTies, HalvesGoToTheEvenNeighbour) {
   const Tie t = GetParam();
-  ViewState v = testing::StartView(t.center, t.center);
+  ViewState v = fixtures::StartView(t.center, t.center);
   v.PanX = t.pan;
   v.PanY = t.pan;
   EXPECT_EQ(Project(v, 0, 0, 0), (Screen{t.expected, t.expected}));
@@ -88,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Rounding, ProjectionTies,
                                            Tie{0, 0.5001L, 1}));
 
 TEST(Projection, TieReachedThroughTheScaledOffset) {
-  ViewState v = testing::StartView(100, 101);
+  ViewState v = fixtures::StartView(100, 101);
   v.Scale = 1;  // x' = 1 gives half a pixel
   EXPECT_EQ(Project(v, 1, 0, 1), (Screen{100, 102}));
 }
 
 TEST(Projection, StoresTheLowThirtyTwoBitsOfTheRoundedPosition) {
-  ViewState v = testing::StartView(0, 5);
+  ViewState v = fixtures::StartView(0, 5);
   v.PanX = 4294967296.0L + 7;  // 2^32 + 7
   v.PanY = 3000000000.0L;
   EXPECT_EQ(Project(v, 0, 0, 0), (Screen{7, static_cast<std::int32_t>(3000000005LL - 4294967296LL)}));
@@ -103,28 +103,28 @@ TEST(Projection, StoresTheLowThirtyTwoBitsOfTheRoundedPosition) {
 }
 
 TEST(Projection, FaultsNameTheFirstFaultingOperation) {
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.PanX = 0x1p63L;  // rounds outside the 64-bit range
   EXPECT_EQ(FaultOf(v, 0, 0, 0), "Invalid floating point operation");
 
-  v = testing::StartView();
+  v = fixtures::StartView();
   const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
   EXPECT_EQ(FaultOf(v, 0, 0, nan), "Invalid floating point operation");
 
-  v = testing::StartView();
+  v = fixtures::StartView();
   v.Scale = 1e4000L;
   EXPECT_EQ(FaultOf(v, 1e4000L, 0, 0), "Floating point overflow");
   // The x offset overflows before the NaN in y's pan reaches the rounding.
   v.PanY = nan;
   EXPECT_EQ(FaultOf(v, 1e4000L, 0, 0), "Floating point overflow");
 
-  v = testing::StartView();
+  v = fixtures::StartView();
   v.RotM12 = 1e4000L;  // the rotation itself overflows
   EXPECT_EQ(FaultOf(v, 0, 1e4000L, 0), "Floating point overflow");
 }
 
 TEST(Projection, FaultLeavesTheScreenEntryAsItWas) {
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.ScreenX[1] = 11;
   v.ScreenY[1] = 22;
   v.PanY = std::numeric_limits<Extended>::infinity();

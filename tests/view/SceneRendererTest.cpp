@@ -32,9 +32,9 @@ TEST(ClearScene, BlackRectangleOverTheSceneAreaLeavingPenAndBrushBlack) {
 
 TEST(DrawScene, NumberedTaonGetsItsSquareAndItsNumberBesideIt) {
   // Taon 7 projects onto (100, 50).
-  TaonState t = testing::TaonsAt({{7, 0, 0, 0}});
+  TaonState t = fixtures::TaonsAt({{7, 0, 0, 0}});
   for (bool taoscope : {kTaoscope, kGravoscope}) {
-    ViewState v = testing::StartView(100, 50);
+    ViewState v = fixtures::StartView(100, 50);
     RecordingSurface s;
     DrawScene(s, t, v, kArea, true, taoscope);
     const Colour colour = taoscope ? kRed : kYellow;
@@ -55,8 +55,8 @@ TEST(DrawScene, NumberedTaonGetsItsSquareAndItsNumberBesideIt) {
 }
 
 TEST(DrawScene, WithoutNumbersOnlySquares) {
-  TaonState t = testing::AllPresent();
-  ViewState v = testing::StartView();
+  TaonState t = fixtures::AllPresent();
+  ViewState v = fixtures::StartView();
   RecordingSurface s;
   DrawScene(s, t, v, kArea, false, kTaoscope);
   EXPECT_EQ(s.Pixels.size(), 240u);
@@ -74,8 +74,8 @@ class TaonColours : public ::testing::TestWithParam<SchemeCase> {};
 TEST_P(TaonColours, SquareAndNumberTakeTheSchemesColour) {
   const SchemeCase c = GetParam();
   EXPECT_EQ(TaonColour(c.taon, 60, c.taoscope), c.colour);
-  TaonState t = testing::AllPresent();
-  ViewState v = testing::StartView();
+  TaonState t = fixtures::AllPresent();
+  ViewState v = fixtures::StartView();
   RecordingSurface s;
   DrawScene(s, t, v, kArea, true, c.taoscope);
   ASSERT_EQ(s.Pixels.size(), 240u);
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SchemeCase{kGravoscope, 41, kAqua}, SchemeCase{kGravoscope, 60, kAqua}));
 
 TEST(DrawScene, AllSquaresComeBeforeAnyNumber) {
-  TaonState t = testing::AllPresent();
-  ViewState v = testing::StartView();
+  TaonState t = fixtures::AllPresent();
+  ViewState v = fixtures::StartView();
   RecordingSurface s;
   DrawScene(s, t, v, kArea, true, kGravoscope);
   ASSERT_EQ(s.Calls.size(), 1u + 240u + 60u);
@@ -106,9 +106,9 @@ TEST(DrawScene, AllSquaresComeBeforeAnyNumber) {
 }
 
 TEST(DrawScene, AbsentTaonIsNeitherDrawnNorNumberedNorReprojected) {
-  TaonState t = testing::TaonsAt({{3, 1, 0, 0}, {5, -1, 0, 0}});
+  TaonState t = fixtures::TaonsAt({{3, 1, 0, 0}, {5, -1, 0, 0}});
   t.DisplayX[4] = 0.5L;  // an absent taon's display point is not looked at
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.ScreenX[4] = -77;
   v.ScreenY[4] = 88;
   RecordingSurface s;
@@ -124,8 +124,8 @@ TEST(DrawScene, AbsentTaonIsNeitherDrawnNorNumberedNorReprojected) {
 }
 
 TEST(DrawScene, NoTaonPresentGivesABlackAreaAndKeepsScreenPositions) {
-  TaonState t = testing::TaonsAt({});
-  ViewState v = testing::StartView();
+  TaonState t = fixtures::TaonsAt({});
+  ViewState v = fixtures::StartView();
   v.ScreenX.Fill(9);
   v.ScreenY.Fill(-9);
   const ViewState before = v;
@@ -137,9 +137,9 @@ TEST(DrawScene, NoTaonPresentGivesABlackAreaAndKeepsScreenPositions) {
 }
 
 TEST(DrawScene, UsesTheViewAnglesAndLeavesTheDisplayPointsAlone) {
-  TaonState t = testing::AllPresent();
+  TaonState t = fixtures::AllPresent();
   const TaonState before = t;
-  ViewState v = testing::StartView();
+  ViewState v = fixtures::StartView();
   v.ViewPsi = 0.7L;
   v.DeltaPsi = 0.2L;  // the increments play no part in the scene
   RecordingSurface s;
@@ -152,8 +152,8 @@ TEST(DrawScene, UsesTheViewAnglesAndLeavesTheDisplayPointsAlone) {
 }
 
 TEST(DrawScene, ProjectionFaultLeavesTheSurfaceUntouched) {
-  TaonState t = testing::TaonsAt({{1, 0, 0, 0}, {60, 1e4000L, 0, 0}});
-  ViewState v = testing::StartView();
+  TaonState t = fixtures::TaonsAt({{1, 0, 0, 0}, {60, 1e4000L, 0, 0}});
+  ViewState v = fixtures::StartView();
   v.Scale = 1e4000L;
   RecordingSurface s;
   try {
@@ -167,8 +167,8 @@ TEST(DrawScene, ProjectionFaultLeavesTheSurfaceUntouched) {
 }
 
 TEST(DrawScene, ScreenPositionsNearTheWrapStayThirtyTwoBit) {
-  TaonState t = testing::TaonsAt({{2, 0, 0, 0}});
-  ViewState v = testing::StartView(0, 0);
+  TaonState t = fixtures::TaonsAt({{2, 0, 0, 0}});
+  ViewState v = fixtures::StartView(0, 0);
   v.PanX = 2147483647;
   RecordingSurface s;
   DrawScene(s, t, v, kArea, true, kTaoscope);
@@ -179,9 +179,9 @@ TEST(DrawScene, ScreenPositionsNearTheWrapStayThirtyTwoBit) {
 
 TEST(RotateAndProject, CountZeroOrBelowChangesNothing) {
   for (std::int32_t n : {0, -5}) {
-    TaonState t = testing::AllPresent();
+    TaonState t = fixtures::AllPresent();
     const TaonState before = t;
-    ViewState v = testing::StartView();
+    ViewState v = fixtures::StartView();
     v.DeltaPhi = 1;
     BuildDeltaMatrix(v);
     const ViewState view = v;
@@ -193,10 +193,10 @@ TEST(RotateAndProject, CountZeroOrBelowChangesNothing) {
 }
 
 TEST(RotateAndProject, IdentityKeepsThePointsAndProjectsOnlyTheFirstN) {
-  TaonState t = testing::AllPresent();
+  TaonState t = fixtures::AllPresent();
   t.Present[2] = 0;  // presence plays no part
   const TaonState before = t;
-  ViewState v = testing::StartView(0, 0);
+  ViewState v = fixtures::StartView(0, 0);
   v.Scale = 2;
   v.ScreenX.Fill(-1);
   RotateAndProject(t, v, 19);
@@ -206,9 +206,9 @@ TEST(RotateAndProject, IdentityKeepsThePointsAndProjectsOnlyTheFirstN) {
 }
 
 TEST(RotateAndProject, RotationAccumulatesInTheDisplayArrays) {
-  TaonState t = testing::TaonsAt({{1, 1, 0, 0}});
+  TaonState t = fixtures::TaonsAt({{1, 1, 0, 0}});
   t.DisplayX[2] = 5;  // beyond n: left alone
-  ViewState v = testing::StartView(100, 100);
+  ViewState v = fixtures::StartView(100, 100);
   v.DeltaPhi = std::numbers::pi_v<long double> / 2;  // x -> y -> -x about z
   BuildDeltaMatrix(v);
   RotateAndProject(t, v, 1);

@@ -8,7 +8,7 @@
 #include "view/ViewMatrix.h"
 #include "view/ViewState.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 // Scale 120, no pan, the given centre and the identity matrix.
 inline ViewState StartView(int centerX = 352, int centerY = 92) {
@@ -54,4 +54,4 @@ inline TaonState AllPresent() {
   return t;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

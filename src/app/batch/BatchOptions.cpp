@@ -104,12 +104,12 @@ bool TakeSwitch(const std::string& a, BatchOptions& o) {
   if (a == "--blockade") o.step.Blockade = true;
   else if (a == "--no-blockade") o.step.Blockade = false;
   else if (a == "--cool") o.step.Cool = true;
-  else if (a == "--taoscope") sw.Taoscope = true;
-  else if (a == "--gravoscope") sw.Taoscope = false;
-  else if (a == "--pe-e-out") sw.CheckBox1 = true;
-  else if (a == "--pes1-out") sw.CheckBox2 = true;
-  else if (a == "--pes2-out") sw.CheckBox3 = true;
-  else if (a == "--v-form") sw.CheckBox4 = true;
+  else if (a == "--taoscope") sw.taoscope = true;
+  else if (a == "--gravoscope") sw.taoscope = false;
+  else if (a == "--pe-e-out") sw.group1Off = true;
+  else if (a == "--pes1-out") sw.group2Off = true;
+  else if (a == "--pes2-out") sw.group3Off = true;
+  else if (a == "--v-form") sw.vForm = true;
   else if (a == "--square") o.square = true;
   else if (a == "--numbers") o.pictures.numbers = true;
   else return false;
@@ -185,11 +185,11 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers;
   if (drawing && !p.Wanted()) throw UsageError("--size, --view, --scale and --numbers go with --png or --frames");
-  o.pictures.Taoscope = o.step.switches.Taoscope;
+  o.pictures.Taoscope = o.step.switches.taoscope;
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
-  if (o.step.Cool && !SettingsOf(o.step.edition).hasCool)
+  if (o.step.Cool && !RulesOf(o.step.edition).hasCool)
     throw UsageError("--cool: edition 2010 has no cooling");
   if (o.outPath == kStandardOutput && o.listing != ListingKind::None)
     throw UsageError("--out - and --listing both want standard output");

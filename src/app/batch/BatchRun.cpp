@@ -17,6 +17,7 @@
 #include "figures/FigureBuilder.h"
 #include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"
+#include "simulation/RunSession.h"
 #include "simulation/fast/DefaultEngine.h"
 
 namespace velmora {
@@ -24,14 +25,13 @@ namespace velmora {
 namespace {
 
 constexpr int kTaonCount = 60;
-constexpr int kSpiralFigure = 1;
 
 // The state to start from, and the record buffer whose gap bytes a written
 // document keeps.
 void LoadStart(const BatchOptions& o, TaonState& st, RecordBuffer& buffer) {
   st.TaonCount = kTaonCount;
   if (o.square) {
-    BuildFigure(st, /*PictureMode=*/false, kSpiralFigure);
+    BuildSquareFigure(st);
   } else {
     ReadDocument(o.inputPath, buffer, OpenStyle::Strict);
     UnpackRecord(buffer, st);
@@ -189,9 +189,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     Samples samples(o, pictures.get());
     samples.AfterStep(st, 0);
     Progress progress(err, showProgress && o.steps > 0, o.steps);
+    RunSession session(*engine, st, 0);
     for (n = 1; n <= o.steps; ++n) {
-      engine->Step(st, o.step);
-      st.StepCount = static_cast<std::int32_t>(n);
+      session.Step(o.step);
       samples.AfterStep(st, n);
       progress.Report(n);
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/gui/ProgramIcon.h"
+#include "appkit/EditionLook.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ TAboutBox::TAboutBox(Edition edition, QWidget* parent) : QDialog(parent) {
     image->setGeometry(8 + i * 41, 8, 33, 33);
   }
 
-  auto* product = new QLabel(QString::fromLatin1(SettingsOf(edition).productName), panel);
+  auto* product = new QLabel(QString::fromLatin1(LookOf(edition).productName), panel);
   product->setObjectName(QStringLiteral("ProductName"));
   QFont serif(QStringLiteral("Serif"));
   serif.setStyleHint(QFont::Serif);

@@ -8,16 +8,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/gui/FieldText.h"
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
+#include "appkit/FieldText.h"
+#include "appkit/WindowLook.h"
 #include "app/gui/MainForm.h"
 #include "documents/CommentFile.h"
 #include "documents/CommentPath.h"
 #include "documents/Document.h"
 #include "documents/IoError.h"
+#include "documents/LastDocument.h"
 #include "documents/RecordPacking.h"
 #include "documents/StartFile.h"
 #include "figures/FigureBuilder.h"
+#include "simulation/DocumentValues.h"
 #include "simulation/NumberText.h"
 
 namespace velmora {
@@ -34,34 +37,33 @@ constexpr const char* kCommentQuestion = "The text was changed. Save now?";
 void TMainForm::ShowFileName(const std::string& text) { ShowFieldText(FName, PathToQString(text)); }
 
 void TMainForm::LoadStartDocument() {
-  if (!ReadStartFile(startFilePath_, state_.StartFileText)) {
-    try {
-      CreateEmptyStartFile(startFilePath_);
-    } catch (const IoError&) {
-      // Reported by the caller; the picture is built all the same, so the
-      // window starts with something to show.
+  const LastDocument outcome = LoadLastDocument(startFilePath_, LastDocumentOf(state_), [this] {
+    state_.PictureMode = false;
+    Go->setEnabled(true);
+    ShowFileName(state_.FileName);
+  });
+  switch (outcome) {
+    case LastDocument::NoStartFile:
+      try {
+        CreateEmptyStartFile(startFilePath_);
+      } catch (const IoError&) {
+        // Reported by the caller; the picture is built all the same, so the
+        // window starts with something to show.
+        BuildStartPicture();
+        throw;
+      }
       BuildStartPicture();
-      throw;
-    }
-    BuildStartPicture();
-    return;
+      return;
+    case LastDocument::NoName:
+      BuildStartPicture();
+      return;
+    case LastDocument::EasySquare:
+      FName->setText(QString::fromLatin1(kEasySquareText));
+      return;
+    case LastDocument::Loaded:
+      LoadCommentFor(state_.FileName);
+      return;
   }
-  if (state_.StartFileText.empty()) {
-    BuildStartPicture();
-    return;
-  }
-  state_.PictureMode = false;
-  Go->setEnabled(true);
-  state_.FileName = state_.StartFileText;
-  ShowFileName(state_.FileName);
-  if (!ReadDocument(state_.FileName, state_.recordBuffer, OpenStyle::Tested)) {
-    // PictureMode is now off: this builds the easy square.
-    BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-    FName->setText(QString::fromLatin1(kEasySquareText));
-    return;
-  }
-  UnpackRecord(state_.recordBuffer, state_.taons);
-  LoadCommentFor(state_.FileName);
 }
 
 void TMainForm::BuildStartPicture() {
@@ -150,12 +152,9 @@ void TMainForm::Saveas1Click() {
 
 void TMainForm::FillParameterFields() {
   const char sep = state_.decimalSeparator;
-  const TaonState& t = state_.taons;
-  const std::pair<QLineEdit*, Extended> fields[] = {
-      {EditDT, t.Dt}, {EditA1, t.A1}, {EditB1, t.B1}, {EditA2, t.A2}, {EditB2, t.B2}, {EditC2, t.C2},
-      {EditD2, t.D2}, {EditA3, t.A3}, {EditB3, t.B3}, {EditC3, t.C3}, {EditD3, t.D3},
-  };
-  for (const auto& [edit, value] : fields) ShowFieldText(edit, QString::fromLatin1(FloatToText(value, sep)));
+  for (const DocumentValue& value : kDocumentValues)
+    ShowFieldText(ValueField(Panel1, value.fieldName),
+                  QString::fromLatin1(FloatToText(state_.taons.*value.member, sep)));
 }
 
 void TMainForm::CommentChange() { state_.CommentChanged = true; }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/gui/AppState.h"
+#include "appkit/AppState.h"
 #include "view/SceneRenderer.h"
 
 namespace velmora {

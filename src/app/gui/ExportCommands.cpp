@@ -9,7 +9,7 @@
 
 #include <span>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 #include "app/gui/MainForm.h"
 #include "documents/SafeReplace.h"
 #include "documents/TrajectoryCsv.h"

@@ -4,11 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 #include "app/gui/MainForm.h"
-#include "documents/Document.h"
-#include "documents/RecordPacking.h"
-#include "documents/StartFile.h"
+#include "documents/LastDocument.h"
 #include "figures/FigureBuilder.h"
 
 namespace velmora {
@@ -30,28 +28,25 @@ void TMainForm::Spiral1Click() {
 void TMainForm::Daons1Click() {
   state_.PictureMode = false;
   Go->setEnabled(true);
-  if (!ReadStartFile(startFilePath_, state_.StartFileText)) {
-    dialogs_.Inform(this, QString::fromLatin1(kStartFileMissing));
-    return;
+  switch (LoadLastDocument(startFilePath_, LastDocumentOf(state_), [this] { ShowFileName(state_.FileName); })) {
+    case LastDocument::NoStartFile:
+      dialogs_.Inform(this, QString::fromLatin1(kStartFileMissing));
+      return;
+    case LastDocument::NoName:
+      BuildSquareFigure(state_.taons);
+      state_.FileName = kEasySquareName;
+      FillListing();
+      ShowFileName(state_.FileName);
+      DrawSceneNow();
+      return;
+    case LastDocument::EasySquare:
+      // The window is redrawn by its next paint.
+      return;
+    case LastDocument::Loaded:
+      DrawSceneNow();
+      FillListing();
+      return;
   }
-  if (state_.StartFileText.empty()) {
-    BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-    state_.FileName = kEasySquareName;
-    FillListing();
-    ShowFileName(state_.FileName);
-    DrawSceneNow();
-    return;
-  }
-  state_.FileName = state_.StartFileText;
-  ShowFileName(state_.FileName);
-  if (!ReadDocument(state_.FileName, state_.recordBuffer, OpenStyle::Tested)) {
-    // The easy square; the window is redrawn by its next paint.
-    BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-    return;
-  }
-  UnpackRecord(state_.recordBuffer, state_.taons);
-  DrawSceneNow();
-  FillListing();
 }
 
 }  // namespace velmora

@@ -14,7 +14,7 @@
 //   ExportCommands.cpp     Export Picture and Export Listing
 //
 // Every handler runs through the error guard. Controls carry the names of
-// the description as their object names, so tests find them by name.
+// their handlers' control names as object names, so tests find them by name.
 
 #include <functional>
 #include <memory>
@@ -23,12 +23,13 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include "app/gui/AppState.h"
 #include "app/gui/DrawingFault.h"
-#include "app/gui/EditorHook.h"
-#include "app/gui/ErrorGuard.h"
+#include "appkit/AppState.h"
+#include "appkit/EditorContext.h"
+#include "appkit/ErrorGuard.h"
 #include "simulation/StepRules.h"
 #include "view/SceneRenderer.h"
+#include "view/ViewCommands.h"
 
 class QAction;
 class QCheckBox;
@@ -156,7 +157,7 @@ class TMainForm : public QMainWindow {
   void TimerTimer();
   void FormMouseDown(Qt::MouseButton button, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
-  void TurnOnce(Extended ViewState::*increment, Extended ViewState::*angle, int sign);
+  void TurnOnce(Rotation rotation, int sign);
   void DaoTetaClick();
   void DaoTeta1Click();
   void DaoPsiClick();
@@ -232,8 +233,8 @@ class TMainForm : public QMainWindow {
   std::string lastOpenPath_, lastSavePath_;
   std::string lastPicturePath_, lastListingPath_;
 
- public:
-  // The controls, named as in the description.
+  // The controls, named as their handlers name them; private to the window
+  // (tests find them by their object names).
   SceneWidget* scene_ = nullptr;
   QFrame* Bevel = nullptr;
   QCheckBox* Blockade = nullptr;
@@ -248,9 +249,8 @@ class TMainForm : public QMainWindow {
   QRadioButton* Taoscope = nullptr;
   QRadioButton* Gravoscope = nullptr;
   QFrame* Panel1 = nullptr;
-  QLineEdit *EditA1 = nullptr, *EditB1 = nullptr;
-  QLineEdit *EditA2 = nullptr, *EditB2 = nullptr, *EditC2 = nullptr, *EditD2 = nullptr;
-  QLineEdit *EditA3 = nullptr, *EditB3 = nullptr, *EditC3 = nullptr, *EditD3 = nullptr;
+  // The parameter fields EditA1 .. EditD3 are found through kDocumentValues
+  // (ValueField).
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   QLineEdit* EditDT = nullptr;
   QLabel* DtLabel = nullptr;

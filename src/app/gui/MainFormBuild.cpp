@@ -1,6 +1,8 @@
 // The main window's controls, their places and looks, and its creation
 // (FormCreate).
 
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,9 +24,11 @@
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
-#include "app/gui/NumericKeyFilter.h"
+#include "appkit/EditionLook.h"
+#include "appkit/NumericKeyFilter.h"
 #include "app/gui/ProgramIcon.h"
-#include "app/gui/WindowLook.h"
+#include "appkit/WindowLook.h"
+#include "simulation/DocumentValues.h"
 #include "view/ViewMatrix.h"
 #include "view/Projection.h"
 #include "view/widgets/FittingCellDelegate.h"
@@ -106,7 +110,7 @@ EditorContext TMainForm::MakeEditorContext() {
 }
 
 void TMainForm::BuildWindow() {
-  const EditionSettings& edition = SettingsOf(state_.edition);
+  const EditionLook& edition = LookOf(state_.edition);
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QString::fromLatin1(edition.caption));
   setWindowIcon(ProgramIcon());
@@ -143,10 +147,10 @@ void TMainForm::BuildScene(QWidget* client) {
   Bevel->setGeometry(0, 0, 4, 4);
   Bevel->hide();
 
-  const EditionSettings& edition = SettingsOf(state_.edition);
+  const EditionLook& edition = LookOf(state_.edition);
   Blockade = MakeCheckBox(scene_, "Blockade", QString::fromLatin1(edition.blockadeCaption),
                           QRect(0, 0, edition.blockadeCaptionWidth, 17));
-  // The caption's width in the original font; wider where this font needs
+  // The caption's width in the edition's design font; wider where this font needs
   // it, so the whole caption shows.
   Blockade->resize(std::max(edition.blockadeCaptionWidth, Blockade->sizeHint().width()), 17);
   Blockade->setChecked(true);
@@ -240,19 +244,13 @@ void TMainForm::BuildListingPages() {
 }
 
 void TMainForm::BuildParameterPanel() {
-  // Three columns, one per group: the group label, then its parameters.
-  struct Field {
-    QLineEdit** edit;
-    const char* name;
-    const char* caption;
-    const char* text;
-  };
-  const Field groups[3][4] = {
-      {{&EditA1, "EditA1", "A1", "1"}, {&EditB1, "EditB1", "B1", "1"}, {}, {}},
-      {{&EditA2, "EditA2", "A2", "1"}, {&EditB2, "EditB2", "B2", "0.3"},
-       {&EditC2, "EditC2", "C2", "0.671"}, {&EditD2, "EditD2", "D2", "1.2"}},
-      {{&EditA3, "EditA3", "A3", "1"}, {&EditB3, "EditB3", "B3", "0.3"},
-       {&EditC3, "EditC3", "C3", "0.671"}, {&EditD3, "EditD3", "D3", "1.2"}},
+  // Three columns, one per group: the group label, then its parameters in
+  // the order of kDocumentValues, each with its start text.
+  const auto startText = [](std::string_view name) {
+    if (name == "B2" || name == "B3") return "0.3";
+    if (name == "C2" || name == "C3") return "0.671";
+    if (name == "D2" || name == "D3") return "1.2";
+    return "1";
   };
   QLineEdit** groupLabels[3] = {&Edit1, &Edit2, &Edit3};
   const char* groupNames[3] = {"Edit1", "Edit2", "Edit3"};
@@ -264,13 +262,14 @@ void TMainForm::BuildParameterPanel() {
     *groupLabels[g] = MakeEdit(Panel1, groupNames[g], QString::fromLatin1(groupTexts[g]),
                                QRect(x0, 2, 58, 18));
     Colourise(*groupLabels[g], colour);
-    for (int k = 0; k < 4; ++k) {
-      const Field& f = groups[g][k];
-      if (f.edit == nullptr) continue;
-      const int y = 22 + k * 19;
-      MakeLabel(Panel1, QString::fromLatin1(f.caption), QRect(x0, y, 16, 18));
-      *f.edit = MakeEdit(Panel1, f.name, QString::fromLatin1(f.text), QRect(x0 + 16, y, 42, 18));
-      Colourise(*f.edit, colour);
+    int row = 0;
+    for (const DocumentValue& value : kDocumentValues) {
+      if (value.group != g + 1) continue;
+      const int y = 22 + row++ * 19;
+      MakeLabel(Panel1, QString::fromLatin1(value.name), QRect(x0, y, 16, 18));
+      QLineEdit* field =
+          MakeEdit(Panel1, value.fieldName, QString::fromLatin1(startText(value.name)), QRect(x0 + 16, y, 42, 18));
+      Colourise(field, colour);
     }
     MakeLabel(Panel1, QString::fromLatin1(groupCaptions[g]), QRect(x0, 99, 58, 14));
   }
@@ -285,7 +284,7 @@ void TMainForm::BuildParameterPanel() {
   CheckBox4 =
       MakeCheckBox(Panel1, "CheckBox4", QStringLiteral("\"v\"-PE or E"), QRect(96, 153, 86, 17));
 
-  if (SettingsOf(state_.edition).hasCool) {
+  if (RulesOf(state_.edition).hasCool) {
     Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
     Cool->setAutoFillBackground(true);
     Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); }"));

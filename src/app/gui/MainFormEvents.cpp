@@ -24,10 +24,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/MainForm.h"
-#include "app/gui/WindowLook.h"
+#include "appkit/WindowLook.h"
 #include "simulation/X87.h"
 #include "view/PictureRenderer.h"
 #include "view/Projection.h"
@@ -70,7 +70,7 @@ void TMainForm::LayOutPanLeft() {
   PageControl->resize(room(left - 5), PageControl->height());
   Comment->resize(room(left - 2), PageControl->height() - 29);
   DaonsTable->resize(room(left - 7), PageControl->height() - 29);
-  // Truncated toward zero, as the integer division of the original.
+  // Truncated toward zero: an integer division, as the layout has always used.
   const int columnWidth = std::max((left - 35) / 6, 1);
   DaonsTable->horizontalHeader()->setMinimumSectionSize(1);
   DaonsTable->horizontalHeader()->setDefaultSectionSize(columnWidth);

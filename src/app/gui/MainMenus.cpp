@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "app/gui/MainForm.h"
+#include "appkit/EditionLook.h"
 
 namespace velmora {
 
@@ -74,7 +75,7 @@ void TMainForm::BuildMenus() {
   Help0->setObjectName(QStringLiteral("Help0"));
   // Velmora2010 has the item and its key, with no handler behind them.
   Help1 = AddAction(Help0, "Help1", "English Help", QKeySequence(Qt::Key_F1),
-                    SettingsOf(state_.edition).hasEnglishHelp ? &TMainForm::Help1Click : nullptr);
+                    LookOf(state_.edition).hasEnglishHelp ? &TMainForm::Help1Click : nullptr);
   RusHelp = AddAction(Help0, "RusHelp", "Russian Help", QKeySequence(Qt::CTRL | Qt::Key_F1),
                       &TMainForm::RusHelpClick);
   PolHelp = AddAction(Help0, "PolHelp", "Poland Help", QKeySequence(Qt::SHIFT | Qt::Key_F1),

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "appkit/WindowLook.h"
+
 namespace velmora {
 
 QPixmap ProgramPicture(int size) {
@@ -16,7 +18,7 @@ QPixmap ProgramPicture(int size) {
   painter.drawLine(c, a);
   painter.setPen(QPen(Qt::white, s / 24));
   painter.drawLine(a, b);
-  const QColor dots[] = {QColor(255, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255)};
+  const QColor dots[] = {GroupColour(1), GroupColour(2), GroupColour(3)};
   const QPointF where[] = {a, b, c};
   painter.setPen(Qt::NoPen);
   for (int i = 0; i < 3; ++i) {

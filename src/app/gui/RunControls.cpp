@@ -15,6 +15,7 @@
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
 #include "simulation/NumberText.h"
+#include "simulation/RunSession.h"
 
 namespace velmora {
 
@@ -76,15 +77,13 @@ void TMainForm::EndRunAfterFault() {
 }
 
 void TMainForm::RunLoop(std::int32_t firstStep) {
-  // The loop keeps its own counter: a StepCount set by a handler during the
-  // run (New, Open) is overwritten by the next step.
-  std::int32_t n = firstStep;
+  // The session keeps its own counter: a StepCount set by a handler during
+  // the run (New, Open) is overwritten by the next step.
+  RunSession session(*engine_, state_.taons, firstStep);
   long steps = 0;
   try {
     for (;;) {
-      n = static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
-      engine_->Step(state_.taons, CurrentStepOptions());
-      state_.taons.StepCount = n;
+      const std::int32_t n = session.Step(CurrentStepOptions());
       if (state_.taons.ShowTime) LTime->setText(QString::number(n));
       DrawSceneNow();
       if (ShowList->isChecked()) FillListing();
@@ -102,11 +101,11 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
 
 ForceSwitches TMainForm::CurrentSwitches() const {
   ForceSwitches s;
-  s.CheckBox1 = CheckBox1->isChecked();
-  s.CheckBox2 = CheckBox2->isChecked();
-  s.CheckBox3 = CheckBox3->isChecked();
-  s.CheckBox4 = CheckBox4->isChecked();
-  s.Taoscope = Taoscope->isChecked();
+  s.group1Off = CheckBox1->isChecked();
+  s.group2Off = CheckBox2->isChecked();
+  s.group3Off = CheckBox3->isChecked();
+  s.vForm = CheckBox4->isChecked();
+  s.taoscope = Taoscope->isChecked();
   return s;
 }
 

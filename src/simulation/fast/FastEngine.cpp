@@ -120,7 +120,7 @@ class FastEngine : public FastStepEngine {
   // The forces were taken before any commit, so committing here is the
   // reference's commit pass.
   void IntegrateAndCommit(TaonState& st, const StepOptions& o, int k, int axes) const {
-    const bool hasCool = SettingsOf(o.edition).hasCool;
+    const bool hasCool = RulesOf(o.edition).hasCool;
     for (int axis = 0; axis < axes; ++axis) {
       const Extended f = forces_.Sum(k, axis);
       const Extended a = f * st.Dt;
@@ -129,17 +129,7 @@ class FastEngine : public FastStepEngine {
       arr.nextVelo[k] = velocity;
       arr.next[k] = arr.next[k] + velocity * st.Dt;
     }
-    st.CoordX[k] = st.NextX[k];
-    st.VeloX[k] = st.NextVeloX[k];
-    st.CoordY[k] = st.NextY[k];
-    st.VeloY[k] = st.NextVeloY[k];
-    st.DisplayX[k] = st.NextX[k];
-    st.DisplayY[k] = st.NextY[k];
-    if (axes == 3) {
-      st.CoordZ[k] = st.NextZ[k];
-      st.VeloZ[k] = st.NextVeloZ[k];
-      st.DisplayZ[k] = st.NextZ[k];
-    }
+    st.CommitWorkingCopies(k, axes);
   }
 
   WorkerPool pool_;

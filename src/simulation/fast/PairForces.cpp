@@ -32,9 +32,9 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   for (int i = 1; i <= n_; ++i) {
     receives_[i] = receives[i];
     switch (GroupOf(i, n_)) {
-      case 1: rule_[i] = sw.CheckBox1 ? Rule::None : (sw.CheckBox4 ? Rule::Subtract : Rule::Add); break;
-      case 2: rule_[i] = sw.CheckBox2 ? Rule::None : Rule::Add; break;
-      default: rule_[i] = sw.CheckBox3 ? Rule::None : Rule::Add; break;
+      case 1: rule_[i] = sw.group1Off ? Rule::None : (sw.vForm ? Rule::Subtract : Rule::Add); break;
+      case 2: rule_[i] = sw.group2Off ? Rule::None : Rule::Add; break;
+      default: rule_[i] = sw.group3Off ? Rule::None : Rule::Add; break;
     }
   }
 
@@ -181,7 +181,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   int ones = 0;
   for (int i = 0; i < n; ++i) {
     if (!w.uses[i][1]) continue;
-    if (sw_.CheckBox4) {
+    if (sw_.vForm) {
       w.oneMinusLnR[i] = Extended(1) - w.lnR[i];
       arg[ones] = (st_->B1 / w.r[i]) * w.lnR[i];
     } else {
@@ -255,13 +255,13 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   if (uses[3]) bracket[3] = ((Extended(0) + value(slot_[3])) + value(slot_[4])) + value(slot_[5]);
   const Extended rPow2 = uses[1] ? w.rPow2[index] : Extended(0);
   const Extended groupOneFactor = uses[1] ? w.groupOneFactor[index] : Extended(0);
-  const Extended oneMinusLnR = uses[1] && sw_.CheckBox4 ? w.oneMinusLnR[index] : Extended(0);
+  const Extended oneMinusLnR = uses[1] && sw_.vForm ? w.oneMinusLnR[index] : Extended(0);
 
   auto contribution = [&](int source, Extended wq) -> Extended {
     switch (GroupOf(source, n_)) {
       case 1: {
         const Extended t = ((wq * rPow2) * st.A1) * st.B1;
-        return sw_.CheckBox4 ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
+        return sw_.vForm ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
       }
       case 2: return (wq * st.A2) * bracket[2];
       default: return (wq * st.A3) * bracket[3];

@@ -13,7 +13,7 @@
 #include "simulation/StepRules.h"
 #include "simulation/TaonState.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 struct StepOutcome {
   std::string fault;  // empty when the step completed
@@ -56,4 +56,4 @@ inline StepOutcome ExpectSameAsReference(const Scenario& sc, const std::vector<S
   return expected;
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

@@ -19,8 +19,8 @@
 namespace velmora {
 namespace {
 
-using testing::ExpectSameAsReference;
-using testing::Scenario;
+using fixtures::ExpectSameAsReference;
+using fixtures::Scenario;
 
 // The engines under test live as long as the program, as in the programs.
 std::vector<FastStepEngine*> Engines() {
@@ -126,10 +126,10 @@ TEST(FastEngine, DefaultEngineGivesTheBitsOfOneThread) {
 // the reference's bits without falling back on it.
 void ExpectRandomRunsAgree(std::uint64_t firstSeed, std::uint64_t count, int steps) {
   for (std::uint64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
-    const Scenario sc = testing::RandomScenario(seed);
-    const std::string label = "seed " + std::to_string(seed) + ": " + testing::Describe(sc);
+    const Scenario sc = fixtures::RandomScenario(seed);
+    const std::string label = "seed " + std::to_string(seed) + ": " + fixtures::Describe(sc);
     const PathWatch watch;
-    const testing::StepOutcome last = ExpectSameAsReference(sc, FastEngines(), steps, label);
+    const fixtures::StepOutcome last = ExpectSameAsReference(sc, FastEngines(), steps, label);
     EXPECT_EQ(last.fault, "") << label;
     watch.ExpectOnly(Path::Fast, label);
   }
@@ -188,8 +188,8 @@ const FaultCase kFaultCases[] = {
      kZeroDivideText, Path::Replayed},
     {"coincident taons of groups 2 and 3 with both groups out",
      [](Scenario& sc) {
-       sc.options.switches.CheckBox2 = true;
-       sc.options.switches.CheckBox3 = true;
+       sc.options.switches.group2Off = true;
+       sc.options.switches.group3Off = true;
        Place(sc.state, 25, 1, 1, 1);
        Place(sc.state, 45, 1, 1, 1);
      },
@@ -197,7 +197,7 @@ const FaultCase kFaultCases[] = {
     {"zero B2 with group 1 taons only and PES1-out",
      [](Scenario& sc) {
        sc.state.B2 = 0;
-       sc.options.switches.CheckBox2 = true;
+       sc.options.switches.group2Off = true;
        Place(sc.state, 1, 0, 0, 0);
        Place(sc.state, 2, 1, 0, 0);
      },
@@ -240,7 +240,7 @@ const FaultCase kFaultCases[] = {
     {"negative C3 faults with PES2-out",
      [](Scenario& sc) {
        sc.state.C3 = -1;
-       sc.options.switches.CheckBox3 = true;
+       sc.options.switches.group3Off = true;
        Place(sc.state, 30, 0, 0, 0);
        Place(sc.state, 31, 1, 0, 0);
      },
@@ -255,15 +255,15 @@ const FaultCase kFaultCases[] = {
     {"a parameter too small to leave out overflows s^20 with PES2-out",
      [](Scenario& sc) {
        sc.state.B3 = 1e-250L;
-       sc.options.switches.CheckBox3 = true;
+       sc.options.switches.group3Off = true;
        Place(sc.state, 30, 0, 0, 0);
        Place(sc.state, 31, 1, 0, 0);
      },
      kOverflowText, Path::Replayed},
     {"taons too far apart to leave out overflow s^20 of switched-off groups",
      [](Scenario& sc) {
-       sc.options.switches.CheckBox2 = true;
-       sc.options.switches.CheckBox3 = true;
+       sc.options.switches.group2Off = true;
+       sc.options.switches.group3Off = true;
        Place(sc.state, 1, 0, 0, 0);
        Place(sc.state, 2, 1e300L, 0, 0);
      },
@@ -309,7 +309,7 @@ TEST(FastEngine, FaultsGiveTheReferenceMessageAndState) {
       const bool zBlocked = std::string(c.name).find("Z-blocked") != std::string::npos;
       if (zBlocked && edition != Edition::Velmora2010B) continue;
       const PathWatch watch;
-      const testing::StepOutcome reference = ExpectSameAsReference(sc, FastEngines(), 2, c.name);
+      const fixtures::StepOutcome reference = ExpectSameAsReference(sc, FastEngines(), 2, c.name);
       EXPECT_EQ(reference.fault, c.message) << c.name;
       watch.ExpectOnly(c.path, c.name);
     }
@@ -321,7 +321,7 @@ TEST(FastEngine, RunsOnAfterAFault) {
   Scenario bad = Empty();
   Place(bad.state, 3, 0.5L, 0, 0);
   Place(bad.state, 25, 0.5L, 0, 0);
-  for (StepEngine* engine : FastEngines()) EXPECT_EQ(testing::StepWith(*engine, bad.state, bad.options).fault, kZeroDivideText);
+  for (StepEngine* engine : FastEngines()) EXPECT_EQ(fixtures::StepWith(*engine, bad.state, bad.options).fault, kZeroDivideText);
   ExpectSameAsReference(Scenario{MakeLatticeFixture(), {}}, FastEngines(), 2, "after a fault");
 }
 

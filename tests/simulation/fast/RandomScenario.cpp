@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 namespace {
 
@@ -83,11 +83,11 @@ void SetOptions(Dice& dice, StepOptions& o) {
   o.edition = dice.Chance(0.5) ? Edition::Velmora2010B : Edition::Velmora2010;
   o.Blockade = dice.Chance(0.6);
   o.Cool = dice.Chance(0.4);
-  o.switches.CheckBox1 = dice.Chance(0.2);
-  o.switches.CheckBox2 = dice.Chance(0.2);
-  o.switches.CheckBox3 = dice.Chance(0.2);
-  o.switches.CheckBox4 = dice.Chance(0.4);
-  o.switches.Taoscope = dice.Chance(0.5);
+  o.switches.group1Off = dice.Chance(0.2);
+  o.switches.group2Off = dice.Chance(0.2);
+  o.switches.group3Off = dice.Chance(0.2);
+  o.switches.vForm = dice.Chance(0.4);
+  o.switches.taoscope = dice.Chance(0.5);
 }
 
 }  // namespace
@@ -113,10 +113,10 @@ std::string Describe(const Scenario& sc) {
   for (int i = 1; i <= 60; ++i) present += sc.state.IsPresent(i) ? 1 : 0;
   std::ostringstream out;
   out << (o.edition == Edition::Velmora2010B ? "2010B" : "2010") << (o.Blockade ? " blockade" : "")
-      << (o.Cool ? " cool" : "") << (o.switches.CheckBox1 ? " cb1" : "") << (o.switches.CheckBox2 ? " cb2" : "")
-      << (o.switches.CheckBox3 ? " cb3" : "") << (o.switches.CheckBox4 ? " cb4" : "")
-      << (o.switches.Taoscope ? " taoscope" : " gravoscope") << ", " << present << " taons";
+      << (o.Cool ? " cool" : "") << (o.switches.group1Off ? " cb1" : "") << (o.switches.group2Off ? " cb2" : "")
+      << (o.switches.group3Off ? " cb3" : "") << (o.switches.vForm ? " cb4" : "")
+      << (o.switches.taoscope ? " taoscope" : " gravoscope") << ", " << present << " taons";
   return out.str();
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

@@ -8,9 +8,9 @@
 
 #include "EngineComparison.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 Scenario RandomScenario(std::uint64_t seed);
 std::string Describe(const Scenario& sc);
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

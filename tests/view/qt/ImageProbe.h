@@ -7,7 +7,7 @@
 #include "view/Colour.h"
 #include "view/qt/QImageSurface.h"
 
-namespace velmora::testing {
+namespace velmora::fixtures {
 
 // An image of the given size filled with grey, a colour no renderer uses,
 // so untouched pixels show.
@@ -38,4 +38,4 @@ inline int Count(const QImage& image, Colour colour) {
   return CountIn(image, colour, 0, 0, image.width(), image.height());
 }
 
-}  // namespace velmora::testing
+}  // namespace velmora::fixtures

@@ -6,13 +6,13 @@
 namespace velmora {
 namespace {
 
-using testing::At;
-using testing::Count;
-using testing::CountIn;
-using testing::kGrey;
+using fixtures::At;
+using fixtures::Count;
+using fixtures::CountIn;
+using fixtures::kGrey;
 
 TEST(QImageSurface, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {
-  QImage image = testing::GreyImage(20, 12);
+  QImage image = fixtures::GreyImage(20, 12);
   {
     QImageSurface s(image);
     s.SetPenColour(kWhite);
@@ -29,7 +29,7 @@ TEST(QImageSurface, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {
 }
 
 TEST(QImageSurface, RectangleBeyondTheImageIsClipped) {
-  QImage image = testing::GreyImage(10, 6);
+  QImage image = fixtures::GreyImage(10, 6);
   {
     QImageSurface s(image);
     s.SetPenColour(kBlack);
@@ -42,7 +42,7 @@ TEST(QImageSurface, RectangleBeyondTheImageIsClipped) {
 }
 
 TEST(QImageSurface, LinesLeaveOutTheirLastPixel) {
-  QImage image = testing::GreyImage(16, 10);
+  QImage image = fixtures::GreyImage(16, 10);
   {
     QImageSurface s(image);
     s.SetPenColour(kRed);
@@ -67,7 +67,7 @@ TEST(QImageSurface, LinesLeaveOutTheirLastPixel) {
 }
 
 TEST(QImageSurface, SinglePixelsInTheirOwnColour) {
-  QImage image = testing::GreyImage(4, 4);
+  QImage image = fixtures::GreyImage(4, 4);
   {
     QImageSurface s(image);
     s.SetPenColour(kRed);
@@ -80,7 +80,7 @@ TEST(QImageSurface, SinglePixelsInTheirOwnColour) {
 }
 
 TEST(QImageSurface, TextInTheFontColourOnAnOpaqueBrushBackground) {
-  QImage image = testing::GreyImage(60, 40);
+  QImage image = fixtures::GreyImage(60, 40);
   const Colour blue{0, 0, 255};
   {
     QImageSurface s(image);
@@ -101,7 +101,7 @@ TEST(QImageSurface, TextInTheFontColourOnAnOpaqueBrushBackground) {
 }
 
 TEST(QImageSurface, FarAwayCoordinatesNeitherHangNorSpill) {
-  QImage image = testing::GreyImage(20, 20);
+  QImage image = fixtures::GreyImage(20, 20);
   {
     QImageSurface s(image);
     s.SetPenColour(kWhite);

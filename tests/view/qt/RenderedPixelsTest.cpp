@@ -17,17 +17,17 @@
 namespace velmora {
 namespace {
 
-using testing::At;
-using testing::Count;
-using testing::CountIn;
-using testing::kGrey;
+using fixtures::At;
+using fixtures::Count;
+using fixtures::CountIn;
+using fixtures::kGrey;
 
 // The image is larger than the scene area, so the clear's extent shows.
 constexpr int kImageWidth = 240, kImageHeight = 150;
 constexpr SceneArea kArea{220, 130};
 
 QImage DrawSceneImage(const TaonState& t, ViewState& v, bool numbers, bool taoscope) {
-  QImage image = testing::GreyImage(kImageWidth, kImageHeight);
+  QImage image = fixtures::GreyImage(kImageWidth, kImageHeight);
   QImageSurface surface(image);
   DrawScene(surface, t, v, kArea, numbers, taoscope);
   return image;
@@ -38,8 +38,8 @@ int NonBlackInScene(const QImage& image) {
 }
 
 TEST(ScenePixels, ClearBlackensExactlyTheSceneArea) {
-  TaonState t = testing::TaonsAt({});
-  ViewState v = testing::StartView(110, 65);
+  TaonState t = fixtures::TaonsAt({});
+  ViewState v = fixtures::StartView(110, 65);
   const QImage image = DrawSceneImage(t, v, true, true);
   EXPECT_EQ(NonBlackInScene(image), 0);
   EXPECT_EQ(At(image, 219, 129), kBlack);
@@ -49,8 +49,8 @@ TEST(ScenePixels, ClearBlackensExactlyTheSceneArea) {
 
 TEST(ScenePixels, TaonIsATwoByTwoSquareInItsColour) {
   // Taon 1 at (100, 50), taon 2 at (40, 20): red and lime in Taoscope.
-  TaonState t = testing::TaonsAt({{1, 0, 0, 0}, {2, -1, 7, -0.5L}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{1, 0, 0, 0}, {2, -1, 7, -0.5L}});
+  ViewState v = fixtures::StartView(100, 50);
   const QImage image = DrawSceneImage(t, v, false, true);
   EXPECT_EQ(CountIn(image, kRed, 100, 50, 102, 52), 4);
   EXPECT_EQ(CountIn(image, kLime, 40, 20, 42, 22), 4);
@@ -58,8 +58,8 @@ TEST(ScenePixels, TaonIsATwoByTwoSquareInItsColour) {
 }
 
 TEST(ScenePixels, GroupColoursInGravoscope) {
-  TaonState t = testing::TaonsAt({{1, -1, 0, 0}, {21, 0, 0, 0}, {41, 1, 0, 0}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{1, -1, 0, 0}, {21, 0, 0, 0}, {41, 1, 0, 0}});
+  ViewState v = fixtures::StartView(100, 50);
   const QImage image = DrawSceneImage(t, v, false, false);
   EXPECT_EQ(CountIn(image, kYellow, 40, 50, 42, 52), 4);
   EXPECT_EQ(CountIn(image, kFuchsia, 100, 50, 102, 52), 4);
@@ -68,8 +68,8 @@ TEST(ScenePixels, GroupColoursInGravoscope) {
 }
 
 TEST(ScenePixels, NumberSitsRightBelowTheSquareInTheTaonsColour) {
-  TaonState t = testing::TaonsAt({{7, 0, 0, 0}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{7, 0, 0, 0}});
+  ViewState v = fixtures::StartView(100, 50);
   const QImage plain = DrawSceneImage(t, v, false, true);
   const QImage numbered = DrawSceneImage(t, v, true, true);
   EXPECT_EQ(Count(plain, kRed), 4);
@@ -83,8 +83,8 @@ TEST(ScenePixels, NumberSitsRightBelowTheSquareInTheTaonsColour) {
 
 TEST(ScenePixels, NumbersMayCoverSquaresButNeverTheReverse) {
   // Taon 1's label lands on taon 2's square.
-  TaonState t = testing::TaonsAt({{1, 0, 0, 0}, {2, 0.05L, 0, 0.05L}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{1, 0, 0, 0}, {2, 0.05L, 0, 0.05L}});
+  ViewState v = fixtures::StartView(100, 50);
   const QImage image = DrawSceneImage(t, v, true, true);
   ASSERT_EQ((std::pair{v.ScreenX[2], v.ScreenY[2]}), (std::pair{103, 53}));
   // Label "1" is drawn after taon 2's square: its opaque cell takes the
@@ -96,16 +96,16 @@ TEST(ScenePixels, NumbersMayCoverSquaresButNeverTheReverse) {
 }
 
 TEST(ScenePixels, LaterTaonWinsOnTheSameSpot) {
-  TaonState t = testing::TaonsAt({{1, 0.5L, 0, 0}, {2, 0.5L, 0, 0}, {3, 0.5L, 0, 0}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{1, 0.5L, 0, 0}, {2, 0.5L, 0, 0}, {3, 0.5L, 0, 0}});
+  ViewState v = fixtures::StartView(100, 50);
   const QImage image = DrawSceneImage(t, v, false, true);
   EXPECT_EQ(CountIn(image, kRed, 130, 50, 132, 52), 4);  // taon 3 over taon 2 over taon 1
   EXPECT_EQ(NonBlackInScene(image), 4);
 }
 
 TEST(ScenePixels, AbsentTaonIsNotDrawnAndKeepsItsScreenPosition) {
-  TaonState t = testing::TaonsAt({{1, 0, 0, 0}, {2, 1, 0, 0}});
-  ViewState v = testing::StartView(100, 50);
+  TaonState t = fixtures::TaonsAt({{1, 0, 0, 0}, {2, 1, 0, 0}});
+  ViewState v = fixtures::StartView(100, 50);
   (void)DrawSceneImage(t, v, true, true);
   ASSERT_EQ(v.ScreenX[2], 160);
   t.Present[2] = 0;
@@ -124,7 +124,7 @@ struct Picture {
 };
 
 Picture DrawSpiral(bool numbers) {
-  Picture p{testing::GreyImage(kImageWidth, kImageHeight), {}, testing::StartView(20, 60)};
+  Picture p{fixtures::GreyImage(kImageWidth, kImageHeight), {}, fixtures::StartView(20, 60)};
   BuildFigure(p.taons, true, kSpiralFigure);
   p.view.Scale = 60;
   QImageSurface surface(p.image);
@@ -220,7 +220,7 @@ TEST(PicturePixels, LimeLabelsAtTheExactScreenPoints) {
 TEST(PicturePixels, ZeroIncrementsRedrawTheSamePictureFromTheSamePoints) {
   Picture p = DrawSpiral(true);
   const TaonState before = p.taons;
-  QImage again = testing::GreyImage(kImageWidth, kImageHeight);
+  QImage again = fixtures::GreyImage(kImageWidth, kImageHeight);
   {
     QImageSurface surface(again);
     DrawPicture(surface, p.taons, p.view, kArea, true, kSpiralFigure);

@@ -1,4 +1,4 @@
-#include "app/gui/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-// Creates the windows in the order of the original program and runs the
+// Creates the main window, the editor and the About box, in this order, and runs the
 // message loop until the main window closes.
 int RunVelmora(Edition edition, int argc, char** argv);
 

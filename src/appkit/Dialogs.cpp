@@ -1,4 +1,4 @@
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 
 #include <QFile>
 #include <QFileDialog>

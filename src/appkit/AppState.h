@@ -9,6 +9,7 @@
 #include <string>
 
 #include "documents/CommentFile.h"
+#include "documents/LastDocument.h"
 #include "documents/RecordBuffer.h"
 #include "simulation/Edition.h"
 #include "simulation/TaonState.h"
@@ -55,10 +56,16 @@ struct AppState {
   // a save writes the text back in it, so that its bytes come back unchanged.
   CommentEncoding commentEncoding = CommentEncoding::Utf8;
 
-  // Which edition runs; its settings come from SettingsOf(edition).
+  // Which edition runs; its rules come from RulesOf(edition), its
+  // window look from LookOf(edition).
   Edition edition;
   // The user's locale decimal separator, for every number text.
   char decimalSeparator;
 };
+
+// Where LoadLastDocument puts what it loads.
+inline LastDocumentTarget LastDocumentOf(AppState& s) {
+  return LastDocumentTarget{s.StartFileText, s.FileName, s.recordBuffer, s.taons};
+}
 
 }  // namespace velmora

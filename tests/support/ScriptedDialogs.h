@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 
 namespace velmora {
 

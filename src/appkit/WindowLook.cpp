@@ -1,4 +1,4 @@
-#include "app/gui/WindowLook.h"
+#include "appkit/WindowLook.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -7,11 +7,12 @@
 namespace velmora {
 
 QColor GroupColour(int group) {
-  switch (group) {
-    case 1: return QColor(255, 255, 0);
-    case 2: return QColor(255, 0, 255);
-    default: return QColor(0, 255, 255);
-  }
+  const Colour c = GroupColourOf(group);
+  return QColor(c.Red, c.Green, c.Blue);
+}
+
+QLineEdit* ValueField(const QWidget* parent, const char* fieldName) {
+  return parent->findChild<QLineEdit*>(QString::fromLatin1(fieldName), Qt::FindDirectChildrenOnly);
 }
 
 QFont WindowFont() {

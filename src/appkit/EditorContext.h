@@ -1,16 +1,13 @@
 #pragma once
-// How File > New reaches the taon editor dialog (TEditDlg).
+// What the taon editor may use of the program, and how File > New reaches
+// it without knowing it.
 //
-// The main routine creates the editor once, hidden, after the main window,
-// and File > New runs it modally each time. While it is open the run loop
-// does not advance; its OK or Cancel decides what New does next.
-//
-// The editor library (target velmora_editor) defines MakeTaonEditor. When
-// that target exists, the programs link it and use it; until then they use
-// MakePlaceholderEditor, whose dialog always ends with Cancel.
+// The start-up creates the editor once, hidden, after the main window, and
+// hands it to the window as a TaonEditor; File > New runs it modally each
+// time. While it is open the run loop does not advance; its OK or Cancel
+// decides what New does next.
 
 #include <functional>
-#include <memory>
 
 #include "simulation/ForceSwitches.h"
 
@@ -40,11 +37,5 @@ class TaonEditor {
   // Shows the dialog modally; true when it closed with OK, false with Cancel.
   virtual bool Execute() = 0;
 };
-
-// Defined by the editor library.
-std::unique_ptr<TaonEditor> MakeTaonEditor(const EditorContext& context);
-
-// A stand-in that shows nothing and answers Cancel.
-std::unique_ptr<TaonEditor> MakePlaceholderEditor(const EditorContext& context);
 
 }  // namespace velmora

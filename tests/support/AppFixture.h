@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/gui/AppState.h"
+#include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
-#include "app/gui/ScriptedDialogs.h"
+#include "ScriptedDialogs.h"
 #include "simulation/TaonState.h"
 
 namespace velmora::test {

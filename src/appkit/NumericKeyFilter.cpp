@@ -1,4 +1,4 @@
-#include "app/gui/NumericKeyFilter.h"
+#include "appkit/NumericKeyFilter.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

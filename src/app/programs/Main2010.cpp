@@ -1,4 +1,4 @@
 // Velmora2010.
-#include "app/gui/Startup.h"
+#include "app/programs/Startup.h"
 
 int main(int argc, char** argv) { return velmora::RunVelmora(velmora::Edition::Velmora2010, argc, argv); }

@@ -1,4 +1,4 @@
 // Velmora2010B, the fuller edition.
-#include "app/gui/Startup.h"
+#include "app/programs/Startup.h"
 
 int main(int argc, char** argv) { return velmora::RunVelmora(velmora::Edition::Velmora2010B, argc, argv); }

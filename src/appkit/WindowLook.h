@@ -4,8 +4,11 @@
 #include <QColor>
 #include <QFont>
 
+#include "view/Colour.h"
+
 class QLineEdit;
 class QRadioButton;
+class QWidget;
 
 namespace velmora {
 
@@ -17,7 +20,7 @@ inline constexpr int kPanHeight = 192;
 inline constexpr int kPanel1Width = 270;
 inline constexpr int kListingRowHeight = 18;
 
-// The rotation pad's arrows (the original symbol font's arrows, by shape).
+// The rotation pad's arrows, as Unicode arrows of the same shapes.
 inline constexpr const char* kGlyphBack = "\u2B08";      // zoom out
 inline constexpr const char* kGlyphForward = "\u2B0B";   // zoom in
 inline constexpr const char* kGlyphUp = "\u21E7";
@@ -27,13 +30,17 @@ inline constexpr const char* kGlyphRight = "\u21E8";
 inline constexpr const char* kGlyphUpLeft = "\u2B01";
 inline constexpr const char* kGlyphDownLeft = "\u2B03";
 
-// Yellow, fuchsia, aqua for groups 1, 2, 3.
+// GroupColourOf(group) as a QColor.
 QColor GroupColour(int group);
 
-// The window's font: the default UI font at the original's 8 points.
+// The window's font: the default UI font at 8 points.
 QFont WindowFont();
 // The rotation pad's font.
 QFont PadFont();
+
+// The field of one of the document values (kDocumentValues): the child of
+// `parent` with that object name (the main window's Panel1, the editor).
+QLineEdit* ValueField(const QWidget* parent, const char* fieldName);
 
 // A field's background colour.
 void Colourise(QLineEdit* edit, QColor background);

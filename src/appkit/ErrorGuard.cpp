@@ -1,10 +1,10 @@
-#include "app/gui/ErrorGuard.h"
+#include "appkit/ErrorGuard.h"
 
 #include <exception>
 
 #include <QString>
 
-#include "app/gui/Dialogs.h"
+#include "appkit/Dialogs.h"
 #include "simulation/X87.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
-// The document tests' main: the floating-point control word of the system, and
-// a start file location in a scratch folder so that no test can reach the
-// user's own start file or home.
+// The main of every GoogleTest program: the floating-point control word of
+// the system, and a start file location in a scratch folder so that no test
+// can reach the user's own start file or home.
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/gui/Startup.h"
+#include "app/programs/Startup.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -11,26 +11,19 @@
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/QtArguments.h"
 #include "app/gui/AboutBox.h"
-#include "app/gui/AppState.h"
-#include "app/gui/Dialogs.h"
-#include "app/gui/EditorHook.h"
+#include "appkit/AppState.h"
+#include "appkit/Dialogs.h"
+#include "appkit/EditionLook.h"
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "documents/StartFileLocation.h"
+#include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"
 
 namespace velmora {
 
 namespace {
-
-std::unique_ptr<TaonEditor> MakeEditor(const EditorContext& context) {
-#ifdef VELMORA_HAS_EDITOR
-  return MakeTaonEditor(context);
-#else
-  return MakePlaceholderEditor(context);
-#endif
-}
 
 void CentreOnScreen(QWidget& window) {
   if (const QScreen* screen = window.screen())
@@ -47,7 +40,7 @@ char LocaleDecimalSeparator() {
 
 int RunVelmora(Edition edition, int argc, char** argv) {
   InitFloatingPoint();
-  const EditionSettings& settings = SettingsOf(edition);
+  const EditionLook& settings = LookOf(edition);
   // The command line is read before any Qt object exists: --help and
   // --version need no display.
   const WindowCommandLine command = ParseWindowCommandLine(std::vector<std::string>(argv, argv + argc));
@@ -68,10 +61,12 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   AppState state(edition, LocaleDecimalSeparator());
 
   // 3. The main window; its creation loads the start document, or the
-  // document named on the command line.
-  TMainForm mainForm(state, dialogs, LocateStartFile(), MakeDefaultEngine(), command.document);
+  // document named on the command line. The start file's one location, for
+  // the window and the editor alike.
+  const std::string startFilePath = LocateStartFile();
+  TMainForm mainForm(state, dialogs, startFilePath, MakeDefaultEngine(), command.document);
   // 4. The editor dialog, hidden.
-  mainForm.SetEditor(MakeEditor(mainForm.MakeEditorContext()));
+  mainForm.SetEditor(MakeTaonEditor(mainForm.MakeEditorContext(), startFilePath));
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);
