@@ -36,7 +36,9 @@ int IoCodeFor(FileStep step, int err, bool folderExists) {
     case EPERM:
     case EROFS:
     case ETXTBSY:
-    case EISDIR: return IoCode::AccessDenied;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV: return IoCode::AccessDenied;
     case EMFILE:
     case ENFILE: return IoCode::TooManyOpenFiles;
     case ENOSPC:

@@ -24,6 +24,8 @@ enum class FileStep {
 //   ENOENT, any other step                  3  "Invalid filename" (a folder on the path is missing)
 //   ENOTDIR, ENAMETOOLONG, ELOOP, EINVAL    3  "Invalid filename" (the path itself is unusable)
 //   EACCES, EPERM, EROFS, ETXTBSY, EISDIR   5  "File access denied" (a folder opened as a file, too)
+//   ENXIO, ENODEV                           5  "File access denied" (a FIFO, socket or device: no
+//                                              regular file, refused like a folder)
 //   EMFILE, ENFILE                          4  "Too many open files"
 //   ENOSPC, EDQUOT, EFBIG                   101 "Disk full"
 //   EBUSY                                   32 "I/O error 32" (in use)

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "documents/IoError.h"
+#include "documents/SystemCalls.h"
 
 namespace velmora {
 namespace {
@@ -17,17 +18,20 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// open(2) that treats a folder as a file that cannot be opened, as the
-// system's file layer does; sets errno and returns -1 on failure.
+// open(2) that treats anything but a regular file as a file that cannot be
+// opened, as the system's file layer does with a folder. The open does not
+// block: a FIFO without a writer, a socket or a device must fail at once, not
+// hang the window before it shows. Sets errno and returns -1 on failure.
 int OpenForReading(const std::string& path) {
   int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return -1;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int err = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
     ::close(fd);
-    errno = EISDIR;
+    errno = err;
     return -1;
   }
   return fd;
@@ -44,7 +48,18 @@ std::string FolderOf(const std::string& path) {
 
 void RaiseIoError(FileStep step, int err, const std::string& path) {
   const bool folderExists = err != ENOENT || IsFolder(FolderOf(path));
-  throw IoError(IoCodeFor(step, err, folderExists));
+  throw IoError(IoCodeFor(step, err, folderExists), path, err);
+}
+
+void WriteAllAt(int fd, std::span<const char> bytes, off_t offset, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = Sys().pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RaiseIoError(FileStep::Write, errno, path);
+    if (n == 0) throw IoError(IoCode::DiskFull, path, ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 std::optional<InputFile> InputFile::Open(const std::string& path, OpenStyle style) {
@@ -74,7 +89,7 @@ std::size_t InputFile::ReadUpTo(std::uint8_t* out, std::size_t size) {
 }
 
 void InputFile::ReadExactly(std::uint8_t* out, std::size_t size) {
-  if (ReadUpTo(out, size) < size) throw IoError(IoCode::ReadBeyondEnd);
+  if (ReadUpTo(out, size) < size) throw IoError(IoCode::ReadBeyondEnd, path_);
 }
 
 std::string InputFile::ReadAll() {

@@ -2,9 +2,12 @@
 // The small file layer under documents, comment files and the start file:
 // POSIX calls whose failures become IoErrors with the system's codes.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,10 @@ std::string FolderOf(const std::string& path);
 // The IoError for a failed step on path; tells a missing file (2) from a
 // missing folder (3) by looking at the folder.
 [[noreturn]] void RaiseIoError(FileStep step, int err, const std::string& path);
+
+// Writes all of bytes at offset of the open descriptor fd of path, raising
+// IoError on failure (a write that takes no byte is a full disk).
+void WriteAllAt(int fd, std::span<const char> bytes, off_t offset, const std::string& path);
 
 // A file opened for reading only. Every operation opens and closes its own
 // file; the destructor closes quietly a file left open by an error.

@@ -1,5 +1,7 @@
 #include "documents/IoError.h"
 
+#include <utility>
+
 namespace velmora {
 
 std::string IoMessage(int code) {
@@ -15,6 +17,7 @@ std::string IoMessage(int code) {
   }
 }
 
-IoError::IoError(int code) : std::runtime_error(IoMessage(code)), code_(code) {}
+IoError::IoError(int code, std::string path, int systemError)
+    : std::runtime_error(IoMessage(code)), code_(code), path_(std::move(path)), systemError_(systemError) {}
 
 }  // namespace velmora

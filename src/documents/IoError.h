@@ -30,13 +30,24 @@ inline constexpr int InvalidNumericInput = 106;
 // "I/O error <code>".
 std::string IoMessage(int code);
 
+// what() is the message of the code alone, as the error box shows it. The
+// file and the operating system's errno travel along for the headless runner,
+// which names the file in its messages.
 class IoError : public std::runtime_error {
  public:
-  explicit IoError(int code);
+  explicit IoError(int code, std::string path = {}, int systemError = 0);
   int Code() const { return code_; }
+  // The file the failed step was about; empty when not known.
+  const std::string& Path() const { return path_; }
+  // The errno behind the code; 0 when the code has no errno (a short read).
+  int SystemError() const { return systemError_; }
+  // The same error about another name of the file (the one the user gave).
+  IoError WithPath(std::string path) const { return IoError(code_, std::move(path), systemError_); }
 
  private:
   int code_;
+  std::string path_;
+  int systemError_;
 };
 
 }  // namespace velmora

@@ -5,20 +5,24 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
+#include <ctime>
 #include <utility>
 
+#include "documents/ExtendedAttributes.h"
 #include "documents/FileLayer.h"
+#include "documents/InPlaceWrite.h"
 #include "documents/IoError.h"
+#include "documents/SystemCalls.h"
+#include "documents/TemporaryFiles.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kMaxLinks = 40;     // as the kernel's own limit
 constexpr int kMaxTempTries = 100;
-constexpr std::size_t kMaxTempStem = 200;  // keeps the temporary name below NAME_MAX
+constexpr std::time_t kStaleAfterSeconds = 3600;
 
-// A descriptor closed on every way out unless released.
+// A descriptor closed on every way out unless closed strictly before.
 class Descriptor {
  public:
   Descriptor() = default;
@@ -35,7 +39,7 @@ class Descriptor {
   // Closes the descriptor, raising the close failure of path.
   void CloseStrictly(const std::string& path) {
     const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0 && errno != EINTR) RaiseIoError(FileStep::Close, errno, path);
+    if (Sys().close(fd) != 0 && errno != EINTR) RaiseIoError(FileStep::Close, errno, path);
   }
   void Reset() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
@@ -46,11 +50,6 @@ class Descriptor {
 };
 
 bool IsPermissionError(int err) { return err == EACCES || err == EPERM || err == EROFS; }
-
-std::string BaseNameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string ReadLinkOf(const std::string& path) {
   std::string target(256, '\0');
@@ -75,36 +74,39 @@ std::string RealTargetOf(const std::string& path) {
   RaiseIoError(FileStep::OpenExisting, ELOOP, path);
 }
 
-std::string TempNameFor(const std::string& target) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  const std::string stem = BaseNameOf(target).substr(0, kMaxTempStem);
-  const auto folder = FolderOf(target);
-  return (folder == "/" ? "" : folder) + "/." + stem + ".velmora-" +
-         std::to_string(random() % 1000000000u);
-}
-
 // What the create phase found and made ready.
 struct PreparedWrite {
   std::string target;       // real path of the file replaced
   Descriptor targetFd;      // the target opened for writing, when it exists
+  bool targetReadable = false;
   struct stat targetInfo {};
   std::string temp;         // temporary file; empty when writing in place
   Descriptor tempFd;
 };
 
-// The write check: an existing target must open for writing. Returns false
-// for a target that does not exist yet.
-bool OpenExistingTarget(PreparedWrite& write) {
+int OpenWithoutBlocking(const std::string& path, int access) {
   int fd;
-  do fd = ::open(write.target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  do fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The write check: an existing target must open for writing, without blocking
+// on a FIFO, and be a regular file. It is opened for reading too where allowed,
+// for an in-place write that keeps the old bytes. Returns false for a target
+// that does not exist yet.
+bool OpenExistingTarget(PreparedWrite& write) {
+  int fd = OpenWithoutBlocking(write.target, O_RDWR);
+  write.targetReadable = fd >= 0;
+  if (fd < 0 && errno == EACCES) fd = OpenWithoutBlocking(write.target, O_WRONLY);
   if (fd < 0) {
     if (errno == ENOENT) return false;  // a missing folder is reported by the create
     RaiseIoError(FileStep::OpenExisting, errno, write.target);
   }
   write.targetFd = Descriptor(fd);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (::fstat(fd, &write.targetInfo) != 0) RaiseIoError(FileStep::OpenExisting, errno, write.target);
+  if (!S_ISREG(write.targetInfo.st_mode)) RaiseIoError(FileStep::OpenExisting, ENXIO, write.target);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return true;
 }
 
@@ -112,8 +114,8 @@ bool OpenExistingTarget(PreparedWrite& write) {
 // create, 0 on success.
 int CreateTempFile(PreparedWrite& write) {
   for (int attempt = 0; attempt < kMaxTempTries; ++attempt) {
-    const std::string name = TempNameFor(write.target);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const std::string name = TemporaryNameFor(write.target);
+    const int fd = Sys().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       write.temp = name;
       write.tempFd = Descriptor(fd);
@@ -130,46 +132,46 @@ void DiscardTemp(PreparedWrite& write) {
   write.temp.clear();
 }
 
-// The temporary file takes the owner and permissions of the file it replaces.
-void CopyTargetPermissions(PreparedWrite& write) {
+// Gives the temporary file the target's owner, group, extended attributes and
+// permissions. False when the owner, group or an attribute cannot be given (a
+// file of another user, a security label): the rename would change them.
+bool TakeOverTarget(PreparedWrite& write) {
   const struct stat& info = write.targetInfo;
   const int fd = write.tempFd.Get();
-  // Only a privileged process can give the file away; otherwise it stays ours.
-  if (::fchown(fd, info.st_uid, info.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
+  if (Sys().fchown(fd, info.st_uid, info.st_gid) != 0) return false;
+  if (!CopyExtendedAttributes(write.targetFd.Get(), fd)) return false;
   if (::fchmod(fd, info.st_mode & 07777) != 0) {
     const int err = errno;
     DiscardTemp(write);
     RaiseIoError(FileStep::Create, err, write.target);
   }
+  return true;
 }
 
 PreparedWrite PrepareWrite(const std::string& path) {
-  if (path.empty()) throw IoError(IoCode::InvalidFilename);
+  if (path.empty()) throw IoError(IoCode::InvalidFilename, path);
   PreparedWrite write;
   write.target = RealTargetOf(path);
   const bool exists = OpenExistingTarget(write);
-  if (exists && !S_ISREG(write.targetInfo.st_mode)) return write;  // a device: in place
+  // Other names of the file would keep the old bytes after a rename.
+  if (exists && write.targetInfo.st_nlink > 1) return write;
   const int err = CreateTempFile(write);
   if (err == 0) {
-    if (exists) CopyTargetPermissions(write);
+    if (exists && !TakeOverTarget(write)) DiscardTemp(write);
     return write;
   }
   if (exists && IsPermissionError(err)) return write;  // the folder takes no new file
   RaiseIoError(FileStep::Create, err, write.target);
 }
 
-void FlushAndClose(Descriptor& fd, const std::string& path) {
-  if (::fsync(fd.Get()) != 0) RaiseIoError(FileStep::Flush, errno, path);
-  fd.CloseStrictly(path);
-}
-
-void WriteInPlace(PreparedWrite& write, std::span<const char> bytes, const WriteStep& step) {
-  const bool regular = S_ISREG(write.targetInfo.st_mode);
-  if (regular && ::ftruncate(write.targetFd.Get(), 0) != 0)
-    RaiseIoError(FileStep::Write, errno, write.target);
-  step(write.targetFd.Get(), bytes, write.target);
-  if (regular) FlushAndClose(write.targetFd, write.target);
-  else write.targetFd.CloseStrictly(write.target);
+void WriteInPlace(PreparedWrite& write, std::span<const char> bytes) {
+  // Without the old bytes a failure could not be undone.
+  if (!write.targetReadable) RaiseIoError(FileStep::OpenExisting, EACCES, write.target);
+  WriteInPlaceKeepingOldBytes(write.targetFd.Get(), bytes, write.target);
+  // The new bytes are on disk (flushed above); a failing close can no longer
+  // lose them, and a failure reported now would wrongly say the old file stays.
+  (void)Sys().close(write.targetFd.Get());
+  write.targetFd = Descriptor();
 }
 
 // Syncs the folder so that the rename itself survives a crash; a folder that
@@ -181,49 +183,47 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-void WriteThroughTemp(PreparedWrite& write, std::span<const char> bytes, const WriteStep& step) {
+void WriteThroughTemp(PreparedWrite& write, std::span<const char> bytes) {
   try {
-    step(write.tempFd.Get(), bytes, write.temp);
-    FlushAndClose(write.tempFd, write.temp);
+    WriteAllAt(write.tempFd.Get(), bytes, 0, write.temp);
+    if (Sys().fsync(write.tempFd.Get()) != 0) RaiseIoError(FileStep::Flush, errno, write.temp);
+    write.tempFd.CloseStrictly(write.temp);
   } catch (...) {
     DiscardTemp(write);
     throw;
   }
-  if (::rename(write.temp.c_str(), write.target.c_str()) != 0) {
+  if (Sys().rename(write.temp.c_str(), write.target.c_str()) != 0) {
     const int err = errno;
     DiscardTemp(write);
     // A folder may let us add a file but not replace another's (sticky bit).
-    if (write.targetFd.IsOpen() && IsPermissionError(err)) return WriteInPlace(write, bytes, step);
+    if (write.targetFd.IsOpen() && IsPermissionError(err)) return WriteInPlace(write, bytes);
     RaiseIoError(FileStep::Rename, err, write.target);
   }
   SyncFolderOf(write.target);
   write.targetFd.Reset();  // only the write check; nothing was written through it
 }
 
-}  // namespace
-
-void WriteAllBytes(int fd, std::span<const char> bytes, const std::string& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RaiseIoError(FileStep::Write, errno, path);
-    if (n == 0) throw IoError(IoCode::DiskFull);
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-void ReplaceFileSafely(const std::string& path, std::span<const char> bytes,
-                       CreateFailure createFailure, const WriteStep& write) {
+void Replace(const std::string& path, std::span<const char> bytes, CreateFailure createFailure) {
   PreparedWrite prepared;
   try {
     prepared = PrepareWrite(path);
   } catch (const IoError&) {
-    if (createFailure == CreateFailure::ReportAtWrite) throw IoError(IoCode::NotOpenForOutput);
+    if (createFailure == CreateFailure::ReportAtWrite) throw IoError(IoCode::NotOpenForOutput, path);
     throw;
   }
-  if (prepared.temp.empty()) WriteInPlace(prepared, bytes, write);
-  else WriteThroughTemp(prepared, bytes, write);
+  if (prepared.temp.empty()) WriteInPlace(prepared, bytes);
+  else WriteThroughTemp(prepared, bytes);
+  RemoveStaleTemporaries(prepared.target, std::time(nullptr) - kStaleAfterSeconds);
+}
+
+}  // namespace
+
+void ReplaceFileSafely(const std::string& path, std::span<const char> bytes, CreateFailure createFailure) {
+  try {
+    Replace(path, bytes, createFailure);
+  } catch (const IoError& error) {
+    throw error.WithPath(path);  // the name the user gave, not the temporary or the link's target
+  }
 }
 
 }  // namespace velmora

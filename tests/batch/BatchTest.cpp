@@ -66,6 +66,14 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--steps", "2147483648"},
       {"--square", "--threads", "0"},
       {"--square", "--threads", "3000000000"},
+      {"--square", "--set"},
+      {"--square", "--set", "A1"},
+      {"--square", "--set", "E1=2"},
+      {"--square", "--set", "a1=2"},
+      {"--square", "--set", "A1=0,5"},
+      {"--square", "--set", "A1="},
+      {"--square", "--dt", "0.1", "--set", "Dt=0.2"},
+      {"--square", "--set", "Dt=0.2", "--dt", "0.1"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
@@ -117,6 +125,41 @@ TEST_F(Batch, DocumentsRoundTripAndRunsRepeatBitForBit) {
   ASSERT_EQ(RunArgs({Path("start.velm"), "--steps", "2", "--out", Path("two.velm")}).status, kExitOk);
   ASSERT_EQ(RunArgs({Path("two.velm"), "--steps", "2", "--out", Path("twotwo.velm")}).status, kExitOk);
   EXPECT_EQ(Bytes(Path("four.velm")), Bytes(Path("twotwo.velm")));
+}
+
+// --set gives the bytes of a run of a document that holds the values.
+TEST_F(Batch, OverridesEqualAHandMadeDocument) {
+  struct Case {
+    std::vector<std::string> sets;
+    std::vector<std::pair<Extended TaonState::*, Extended>> fields;
+  };
+  const std::vector<Case> cases = {
+      {{"Dt=0.03"}, {{&TaonState::Dt, 0.03L}}},
+      {{"A1=1.5", "B1=-0.25"}, {{&TaonState::A1, 1.5L}, {&TaonState::B1, -0.25L}}},
+      {{"A2=2", "B2=0.1", "C2=3E-2", "D2=7"},
+       {{&TaonState::A2, 2}, {&TaonState::B2, 0.1L}, {&TaonState::C2, 3E-2L}, {&TaonState::D2, 7}}},
+      {{"A3=0.5", "B3=0.2", "C3=0.1", "D3=1E-3", "D3=4"},  // the later D3 wins
+       {{&TaonState::A3, 0.5L}, {&TaonState::B3, 0.2L}, {&TaonState::C3, 0.1L}, {&TaonState::D3, 4}}},
+  };
+  TaonState start;
+  start.TaonCount = 60;
+  BuildFigure(start, false, 1);
+  start.Dt = 0.01L;
+  RecordBuffer buffer;
+  WriteDocument(Path("start.velm"), start, buffer);
+  for (const Case& c : cases) {
+    TaonState edited = start;
+    for (const auto& [field, value] : c.fields) edited.*field = value;
+    WriteDocument(Path("edited.velm"), edited, buffer);
+    ASSERT_EQ(RunArgs({Path("edited.velm"), "--steps", "3", "--out", Path("byhand.velm")}).status, kExitOk);
+
+    std::vector<std::string> args = {Path("start.velm"), "--steps", "3", "--out", Path("set.velm")};
+    for (const std::string& s : c.sets) args.insert(args.end(), {"--set", s});
+    const Result r = RunArgs(args);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(Bytes(Path("set.velm")), Bytes(Path("byhand.velm"))) << c.sets.front();
+    EXPECT_NE(Bytes(Path("set.velm")), Bytes(Path("start.velm")));
+  }
 }
 
 TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {

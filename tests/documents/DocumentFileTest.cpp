@@ -241,10 +241,5 @@ TEST_F(DocumentFileTest, PermissionsAreKeptAndNewFilesFollowTheUmask) {
   EXPECT_EQ(test::ModeOf(folder_ / "new.velm"), 0640u);
 }
 
-TEST_F(DocumentFileTest, FullDeviceReportsDiskFull) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(CodeOf([&] { WriteDocument("/dev/full", DistinctState(1), buffer_); }), 101);
-}
-
 }  // namespace
 }  // namespace velmora

@@ -45,6 +45,7 @@ TEST(ErrnoCodesTest, MapsByStep) {
       {S::Create, EPERM, true, 5},
       {S::Create, EROFS, true, 5},
       {S::OpenExisting, EISDIR, true, 5},
+      {S::OpenExisting, ENXIO, true, 5},   // a socket, a FIFO without reader
       {S::OpenExisting, EMFILE, true, 4},
       {S::Create, ENFILE, true, 4},
       {S::Write, ENOSPC, true, 101},

@@ -9,11 +9,13 @@ namespace velmora {
 
 const char* const kBatchUsage =
     "usage: velmora-batch [--edition 2010B|2010] [--steps N] [--dt VALUE]\n"
-    "                     [--blockade | --no-blockade] [--cool]\n"
+    "                     [--set NAME=VALUE]... [--blockade | --no-blockade] [--cool]\n"
     "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
     "[--v-form]\n"
     "                     [--listing coordinates|velocities] [--out FILE]\n"
     "                     [--engine reference|fast] [--threads N]\n"
+    "                     [--trajectory FILE] [--png FILE] [--frames DIR] [--every N]\n"
+    "                     [--size WxH] [--view THETA,PSI,PHI] [--scale S] [--numbers]\n"
     "                     (INPUT.velm | --square)\n";
 
 namespace {
@@ -49,6 +51,32 @@ long long Count(const std::string& option, const std::string& text, long long mi
   return n;
 }
 
+Extended Number(const std::string& option, const std::string& text) {
+  try {
+    return TextToFloat(text, '.');
+  } catch (const ConversionError& e) {
+    throw UsageError(option + ": " + e.what());
+  }
+}
+
+// "WxH", each side from 1 to 16384 pixels.
+void TakeSize(const std::string& text, PictureOptions& p) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) throw UsageError("--size: WIDTHxHEIGHT, not '" + text + "'");
+  p.width = static_cast<int>(Count("--size", text.substr(0, x), 1, 16384));
+  p.height = static_cast<int>(Count("--size", text.substr(x + 1), 1, 16384));
+}
+
+// "THETA,PSI,PHI" in radians.
+void TakeView(const std::string& text, PictureOptions& p) {
+  const std::size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
+  if (b == std::string::npos || text.find(',', b + 1) != std::string::npos)
+    throw UsageError("--view: THETA,PSI,PHI, not '" + text + "'");
+  p.theta = Number("--view", text.substr(0, a));
+  p.psi = Number("--view", text.substr(a + 1, b - a - 1));
+  p.phi = Number("--view", text.substr(b + 1));
+}
+
 // Sets a switch named by a plain flag; false when the flag is none of them.
 bool TakeSwitch(const std::string& a, BatchOptions& o) {
   ForceSwitches& sw = o.step.switches;
@@ -62,11 +90,12 @@ bool TakeSwitch(const std::string& a, BatchOptions& o) {
   else if (a == "--pes2-out") sw.CheckBox3 = true;
   else if (a == "--v-form") sw.CheckBox4 = true;
   else if (a == "--square") o.square = true;
+  else if (a == "--numbers") o.pictures.numbers = true;
   else return false;
   return true;
 }
 
-void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
+void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o, bool& everyGiven) {
   if (a == "--edition") {
     const std::string& v = in.ValueOf(a);
     if (v == "2010B") o.step.edition = Edition::Velmora2010B;
@@ -75,12 +104,9 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
   } else if (a == "--steps") {
     o.steps = Count(a, in.ValueOf(a), 0, kMaxSteps);
   } else if (a == "--dt") {
-    const std::string& v = in.ValueOf(a);
-    try {
-      o.dt = TextToFloat(v, '.');
-    } catch (const ConversionError& e) {
-      throw UsageError(std::string("--dt: ") + e.what());
-    }
+    o.dt = Number(a, in.ValueOf(a));
+  } else if (a == "--set") {
+    o.overrides.push_back(ParseOverride(in.ValueOf(a)));
   } else if (a == "--listing") {
     const std::string& v = in.ValueOf(a);
     if (v == "coordinates") o.listing = ListingKind::Coordinates;
@@ -95,6 +121,21 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
     else throw UsageError("--engine: reference or fast, not '" + v + "'");
   } else if (a == "--threads") {
     o.threads = static_cast<int>(Count(a, in.ValueOf(a), 1, kMaxThreads));
+  } else if (a == "--trajectory") {
+    o.trajectoryPath = in.ValueOf(a);
+  } else if (a == "--every") {
+    o.every = Count(a, in.ValueOf(a), 1, kMaxSteps);
+    everyGiven = true;
+  } else if (a == "--png") {
+    o.pictures.pngPath = in.ValueOf(a);
+  } else if (a == "--frames") {
+    o.pictures.framesDir = in.ValueOf(a);
+  } else if (a == "--size") {
+    TakeSize(in.ValueOf(a), o.pictures);
+  } else if (a == "--view") {
+    TakeView(in.ValueOf(a), o.pictures);
+  } else if (a == "--scale") {
+    o.pictures.scale = Number(a, in.ValueOf(a));
   } else if (a.rfind("--", 0) == 0) {
     throw UsageError("unknown option " + a);
   } else {
@@ -108,11 +149,21 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o) {
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
   ArgReader in(args);
+  bool everyGiven = false;
   while (!in.AtEnd()) {
     const std::string& a = in.Take();
-    if (!TakeSwitch(a, o)) TakeValued(a, in, o);
+    if (!TakeSwitch(a, o)) TakeValued(a, in, o, everyGiven);
   }
+  if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
+    throw UsageError("--every goes with --trajectory or --frames");
+  const PictureOptions& p = o.pictures;
+  const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
+                       p.numbers;
+  if (drawing && !p.Wanted()) throw UsageError("--size, --view, --scale and --numbers go with --png or --frames");
+  o.pictures.Taoscope = o.step.switches.Taoscope;
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  for (const ParameterOverride& p : o.overrides)
+    if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
   if (o.step.Cool && !SettingsOf(o.step.edition).hasCool)
     throw UsageError("--cool: edition 2010 has no cooling");
   return o;

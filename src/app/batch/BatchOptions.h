@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BatchPictures.h"
+#include "ParameterOverrides.h"
 #include "simulation/Extended.h"
 #include "simulation/StepRules.h"
 
@@ -18,12 +20,16 @@ struct BatchOptions {
   StepOptions step;              // edition, Blockade, Cool, force switches
   long long steps = 0;
   std::optional<Extended> dt;    // replaces the document's Dt when given
+  std::vector<ParameterOverride> overrides;  // --set, in the order given
   ListingKind listing = ListingKind::None;
   std::string outPath;           // empty: no document written
   std::string inputPath;         // empty with square
   bool square = false;
   EngineKind engine = EngineKind::Fast;
   int threads = 0;               // 0: every core
+  std::string trajectoryPath;    // empty: no trajectory
+  long long every = 1;           // steps between trajectory rows and frames
+  PictureOptions pictures;
 };
 
 class UsageError : public std::runtime_error {

@@ -1,9 +1,12 @@
 #include "BatchRun.h"
 
+#include "TrajectoryFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "documents/Document.h"
@@ -33,6 +36,7 @@ void LoadStart(const BatchOptions& o, TaonState& st, RecordBuffer& buffer) {
     UnpackRecord(buffer, st);
   }
   if (o.dt) st.Dt = *o.dt;
+  ApplyOverrides(o.overrides, st);
 }
 
 std::unique_ptr<StepEngine> EngineFor(const BatchOptions& o) {
@@ -74,13 +78,40 @@ void PrintListing(const TaonState& st, ListingKind kind, std::ostream& out) {
   }
 }
 
+// What a run writes along the way: trajectory rows and frames, at step 0
+// and every `every` steps.
+class Samples {
+ public:
+  Samples(const BatchOptions& o, PictureWriter* pictures) : every_(o.every), pictures_(pictures) {
+    if (!o.trajectoryPath.empty()) trajectory_.emplace(o.trajectoryPath);
+    frames_ = pictures != nullptr && !o.pictures.framesDir.empty();
+  }
+  void AfterStep(const TaonState& st, long long step) {
+    if (step % every_ != 0) return;
+    if (trajectory_) trajectory_->WriteStep(st, step);
+    if (frames_) pictures_->WriteFrame(st, step / every_);
+  }
+  void Finish() {
+    if (trajectory_) trajectory_->Close();
+  }
+
+ private:
+  long long every_;
+  std::optional<TrajectoryFile> trajectory_;
+  PictureWriter* pictures_;
+  bool frames_ = false;
+};
+
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool showProgress) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool showProgress,
+             PictureWriterMaker makePictures) {
   InitFloatingPoint();
   BatchOptions o;
   try {
     o = ParseBatchOptions(args);
+    if (o.pictures.Wanted() && makePictures == nullptr)
+      throw UsageError("this velmora-batch was built without pictures (--png, --frames)");
   } catch (const UsageError& e) {
     err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
     return kExitUsage;
@@ -88,22 +119,30 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
   TaonState st;
   RecordBuffer buffer;
-  long long n = 0;
+  long long n = 0;  // the step being done or sampled
   try {
     LoadStart(o, st, buffer);
     auto engine = EngineFor(o);
+    std::unique_ptr<PictureWriter> pictures;
+    if (o.pictures.Wanted()) pictures = makePictures(o.pictures);
+    Samples samples(o, pictures.get());
+    samples.AfterStep(st, 0);
     Progress progress(err, showProgress && o.steps > 0, o.steps);
     for (n = 1; n <= o.steps; ++n) {
       engine->Step(st, o.step);
       st.StepCount = static_cast<std::int32_t>(n);
+      samples.AfterStep(st, n);
       progress.Report(n);
     }
+    n = o.steps;
     if (o.listing != ListingKind::None) {
       PrintListing(st, o.listing, out);
       errno = 0;
       if (!out.flush()) throw IoError(IoCodeFor(FileStep::Write, errno == 0 ? EIO : errno));
     }
+    if (!o.pictures.pngPath.empty()) pictures->WriteFinal(st);
     if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
+    samples.Finish();
   } catch (const FloatingPointFault& e) {
     err << "step " << n << ": " << e.what() << "\n";
     return kExitFault;

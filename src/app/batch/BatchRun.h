@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BatchOptions.h"
+#include "BatchPictures.h"
 
 namespace velmora {
 
@@ -18,8 +19,9 @@ inline constexpr int kExitIo = 4;  // also any other refusal of the system
 
 // Runs the command line `args` (without the program name). The listing goes
 // to `out`, messages to `err`; `showProgress` prints steps done and steps per
-// second to `err` as the run goes.
+// second to `err` as the run goes. `pictures` draws --png and --frames; a
+// runner built without it refuses those options.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool showProgress);
+             bool showProgress, PictureWriterMaker pictures = nullptr);
 
 }  // namespace velmora

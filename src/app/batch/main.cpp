@@ -8,8 +8,16 @@
 #include <vector>
 
 #include "BatchRun.h"
+#ifdef VELMORA_BATCH_PICTURES
+#include "ScenePictures.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+#ifdef VELMORA_BATCH_PICTURES
+  const velmora::PictureWriterMaker pictures = velmora::MakeScenePictures;
+#else
+  const velmora::PictureWriterMaker pictures = nullptr;
+#endif
+  return velmora::RunBatch(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, pictures);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The runner's pictures, drawn by the scene renderer onto the same image
+// surface as the main window, on Qt's offscreen platform: a black scene of
+// the chosen size with the window's start view unless another is given.
+
+#include <memory>
+
+#include <QImage>
+
+#include "BatchPictures.h"
+
+namespace velmora {
+
+// The scene of `st` as the window would draw it into a scene area of the
+// options' size. Starts an offscreen QGuiApplication when none exists.
+QImage DrawSceneImage(const TaonState& st, const PictureOptions& options);
+
+// The writer velmora-batch uses; creates the frames folder when missing.
+std::unique_ptr<PictureWriter> MakeScenePictures(const PictureOptions& options);
+
+}  // namespace velmora
