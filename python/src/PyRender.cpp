@@ -1,11 +1,11 @@
 #include "PyRender.h"
 
-#include <cstring>
 #include <tuple>
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
+#include "BatchPictures.h"
 #include "Errors.h"
 #include "FpEnvironment.h"
 #include "LongDouble.h"
@@ -13,14 +13,9 @@
 #include "simulation/FloatingPointFault.h"
 
 #ifdef VELMORA_PYTHON_RENDER
-#include <QGuiApplication>
 #include <QImage>
 
-#include "simulation/X87.h"
-#include "view/Projection.h"
-#include "view/SceneRenderer.h"
-#include "view/ViewState.h"
-#include "view/qt/QImageSurface.h"
+#include "ScenePictures.h"
 #endif
 
 namespace velmora::python {
@@ -29,25 +24,7 @@ namespace py = pybind11;
 
 namespace {
 
-// The main window's scene area at its default size, and its start scale.
-constexpr int kDefaultWidth = 703;
-constexpr int kDefaultHeight = 221;
-constexpr Extended kStartScale = 120;
-
 #ifdef VELMORA_PYTHON_RENDER
-
-// The taon numbers are text, which needs a QGuiApplication; a module never
-// shows a window, so it starts one on the offscreen platform when the
-// process has none.
-void EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "velmora";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
-}
 
 py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angles, const py::object& scale,
                  std::tuple<int, int> size, bool numbers, bool taoscope) {
@@ -55,20 +32,20 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
   const auto [width, height] = size;
   if (width < 1 || height < 1 || width > 16384 || height > 16384)
     throw py::value_error("size: width and height from 1 to 16384 pixels");
-  ViewState view;
-  view.ViewTheta = FromPython(std::get<0>(angles), "view");
-  view.ViewPsi = FromPython(std::get<1>(angles), "view");
-  view.ViewPhi = FromPython(std::get<2>(angles), "view");
-  view.Scale = scale.is_none() ? kStartScale : FromPython(scale, "scale");
-  EnsureGuiApplication();
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::black);
+  // The picture options of velmora-batch --png: the same drawing.
+  PictureOptions options;
+  options.width = width;
+  options.height = height;
+  options.theta = FromPython(std::get<0>(angles), "view");
+  options.psi = FromPython(std::get<1>(angles), "view");
+  options.phi = FromPython(std::get<2>(angles), "view");
+  if (!scale.is_none()) options.scale = FromPython(scale, "scale");
+  options.numbers = numbers;
+  options.Taoscope = taoscope;
+  QImage image;
   try {
     CoreFpEnvironment environment;
-    ApplyCentreRule(view, width, height);
-    x87::ClearFlags();
-    QImageSurface surface(image);
-    DrawScene(surface, s.taons, view, SceneArea{width, height}, numbers, taoscope);
+    image = DrawSceneImage(s.taons, options).convertToFormat(QImage::Format_RGB32);
   } catch (const FloatingPointFault& e) {
     ThrowFault(e.what(), py::none());
   }
@@ -98,7 +75,7 @@ py::array Render(PyState&, std::tuple<py::object, py::object, py::object>, const
 
 void BindRender(py::module_& m) {
   m.def("render", Render, py::arg("state"), py::kw_only(), py::arg("view") = std::make_tuple(0, 0, 0),
-        py::arg("scale") = py::none(), py::arg("size") = std::make_tuple(kDefaultWidth, kDefaultHeight),
+        py::arg("scale") = py::none(), py::arg("size") = std::make_tuple(kDefaultSceneWidth, kDefaultSceneHeight),
         py::arg("numbers") = false, py::arg("taoscope") = false,
         R"(The scene of `state` as the main window draws it, by the same renderer:
 a numpy.uint8 array of shape (height, width, 3), red, green, blue.
