@@ -33,11 +33,16 @@ struct Fault {
   long long step = 0;
 };
 
+PyState& StateOf(const py::object& state) {
+  if (!py::isinstance<PyState>(state)) throw py::type_error("state: a velmora.State, from velmora.load or velmora.square");
+  return state.cast<PyState&>();
+}
+
 class PySimulation {
  public:
   PySimulation(py::object state, const std::string& edition, bool blockade, bool cool, bool taoscope,
                bool peEOut, bool pes1Out, bool pes2Out, bool vForm, const std::string& engine, int threads)
-      : stateObject_(std::move(state)), state_(stateObject_.cast<PyState&>()) {
+      : stateObject_(std::move(state)), state_(StateOf(stateObject_)) {
     if (edition == "2010B") options_.edition = Edition::Velmora2010B;
     else if (edition == "2010") options_.edition = Edition::Velmora2010;
     else throw py::value_error("edition: \"2010B\" or \"2010\", not \"" + edition + "\"");

@@ -193,3 +193,8 @@ def test_bad_step_counts_are_refused():
     with pytest.raises(ValueError, match="2147483647"):
         sim.step(3)
     assert state.step_count == 2147483647 - 2
+
+
+def test_a_simulation_needs_a_state():
+    with pytest.raises(TypeError, match="velmora.State"):
+        velmora.Simulation(LATTICE)
