@@ -6,7 +6,7 @@ engine thread each, so the processes share the cores without waiting on
 each other). Every run records the mean distance of the present taons from
 their centroid over time; matplotlib draws the curves into a PNG.
 
-    PYTHONPATH=build/python /usr/bin/python3 examples/sweep_centroid.py \
+    PYTHONPATH=build-test/python /usr/bin/python3 examples/sweep_centroid.py \
         --steps 3000 --every 20 --values 0.2 0.25 0.3 0.35 0.4 --out sweep.png
 
 A value whose run faults is reported and drawn up to its last frame.

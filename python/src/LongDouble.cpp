@@ -28,8 +28,8 @@ Extended FromPython(const py::handle& value, const char* what) {
   if (!numpyNumber && !py::isinstance<py::int_>(value) && !py::isinstance<py::float_>(value))
     throw py::type_error(std::string(what) + ": a numpy.longdouble, a number or decimal text, not " +
                          std::string(py::str(py::type::of(value).attr("__name__"))));
-  // numpy's own conversion: exact from longdouble, float and small ints;
-  // an int beyond 64 bits is converted through text, also to the nearest.
+  // numpy's own conversion: exact from longdouble, float and any int that
+  // fits the 64-bit significand.
   const py::object asLong = py::module_::import("numpy").attr("longdouble")(value);
   const auto array = py::array_t<Extended, py::array::forcecast>::ensure(asLong);
   if (!array || array.size() != 1) throw py::type_error(std::string(what) + ": not a single number");
