@@ -83,7 +83,7 @@ a numpy.uint8 array of shape (height, width, 3), red, green, blue.
 view: the angles (theta, psi, phi) in radians, each a numpy.longdouble, a
 number or decimal text; (0, 0, 0) is the window's start view. scale: the
 window's Scale (a coordinate difference of 1 spans scale / 2 pixels), 120
-at start. size: (width, height) of the scene area, (703, 221) as in the
+at start. size: (width, height) of the scene area, (703, 217) as in the
 window at its default size; the origin sits at its centre. numbers: write
 the taon numbers, as "Show Numbers of Points" does. taoscope: the Taoscope
 colours (odd red, even lime) instead of the Gravoscope ones (yellow,

@@ -10,7 +10,7 @@ extended values and hand them out as numpy.longdouble.
     sim.step(100)                               # 100 whole steps
     frames = sim.run(1000, every=10)            # (101, 60, 6) longdouble
     table = frames.to_dataframe()               # with pandas
-    picture = velmora.render(state)             # (221, 703, 3) uint8
+    picture = velmora.render(state)             # (217, 703, 3) uint8
     state.save("after.velm")
 """
 

@@ -253,6 +253,22 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(f.dialogs().unexpected(), 0);
   }
 
+  // A comment that is no UTF-8 shows its characters and saves its own bytes.
+  void aLatin1CommentKeepsItsBytes() {
+    AppFixture f;
+    const std::string doc = f.WriteDocument(f.Path("cafe.velm"), test::RestingTaons(2, 0));
+    f.WriteText(CommentPathFor(doc), "caf\xE9\r\nna\xEFve");
+    f.WriteStartFile(doc);
+    TMainForm& form = f.Start();
+    Activate(form);
+    QCOMPARE(f.Find<QPlainTextEdit>("Comment")->toPlainText(), QStringLiteral("caf\u00E9\nna\u00EFve"));
+    f.dialogs().AnswerConfirm(true);
+    VisitComment(f);
+    QCOMPARE(f.dialogs().Texts(Kind::Confirm).size(), std::size_t{1});
+    QCOMPARE(f.ReadText(CommentPathFor(doc)), std::string("caf\xE9\r\nna\xEFve"));
+    QCOMPARE(f.dialogs().unexpected(), 0);
+  }
+
   void reloadingTheSameCommentIsNoChange() {
     AppFixture f;
     const std::string doc = f.WriteDocument(f.Path("same.velm"), test::RestingTaons(2, 0));

@@ -1,5 +1,10 @@
 // The headless runner from the outside: options, listing, documents, faults.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +19,7 @@
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
+#include "figures/LatticeFixture.h"
 #include "simulation/NumberText.h"
 #include "simulation/StepRules.h"
 
@@ -74,12 +80,86 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--set", "A1="},
       {"--square", "--dt", "0.1", "--set", "Dt=0.2"},
       {"--square", "--set", "Dt=0.2", "--dt", "0.1"},
+      {"--square", "--every", "2"},
+      {"--square", "--trajectory", "t.csv", "--every", "0"},
+      {"--square", "--numbers"},
+      {"--square", "--scale", "2"},
+      {"--square", "--png", "p.png", "--size", "0x10"},
+      {"--square", "--png", "p.png", "--size", "100"},
+      {"--square", "--png", "p.png", "--view", "1,2"},
+      {"--square", "--png", "p.png", "--view", "1,2,3,4"},
+      {"--square", "--png", "p.png", "--scale", "1,5"},
+      {"--square", "--out", ""},
+      {"--square", "--out="},
+      {"--square", "--steps="},
+      {"--square", "--cool=1"},
+      {"--square", "--square=yes", "--steps", "1"},
+      {"--square", "--frobnicate=1"},
+      {"--square", "--out", "-", "--listing", "coordinates"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_NE(r.err.find("usage: velmora-batch"), std::string::npos);
   }
+}
+
+TEST_F(Batch, HelpAndVersionPrintAndSucceed) {
+  for (const char* help : {"--help", "-h"}) {
+    const Result r = RunArgs({help});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.out, kBatchUsage);
+    EXPECT_EQ(r.err, "");
+  }
+  const Result r = RunArgs({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, "velmora-batch " VELMORA_VERSION "\n");
+}
+
+TEST_F(Batch, OptionEqualsValueIsTheSameAsTwoArguments) {
+  const Result spaced = RunArgs({"--square", "--steps", "2", "--dt", "0.01", "--listing", "velocities",
+                                 "--edition", "2010", "--engine", "reference", "--threads", "1"});
+  const Result joined = RunArgs({"--square", "--steps=2", "--dt=0.01", "--listing=velocities", "--edition=2010",
+                                 "--engine=reference", "--threads=1"});
+  ASSERT_EQ(spaced.status, kExitOk) << spaced.err;
+  EXPECT_EQ(joined.status, kExitOk) << joined.err;
+  EXPECT_EQ(joined.out, spaced.out);
+  // Only the first "=" splits: the rest belongs to the value.
+  ASSERT_EQ(RunArgs({"--square", "--out=" + Path("a=b.velm")}).status, kExitOk);
+  EXPECT_EQ(Bytes(Path("a=b.velm")).size(), 3784u);
+}
+
+TEST_F(Batch, OutDashWritesTheDocumentToStandardOutput) {
+  ASSERT_EQ(RunArgs({"--square", "--steps", "2", "--out", Path("file.velm")}).status, kExitOk);
+  const Result r = RunArgs({"--square", "--steps", "2", "--out", "-"});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, Bytes(Path("file.velm")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// The real program with its standard output on a pipe nobody reads.
+TEST_F(Batch, AClosedPipeIsAnIoErrorNotADeath) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  ::close(pipeFds[0]);
+  const std::string errPath = Path("stderr.txt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pipeFds[1], STDOUT_FILENO);
+    const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(errFd, STDERR_FILENO);
+    ::execl(VELMORA_BATCH_PROGRAM, "velmora-batch", "--square", "--listing", "coordinates", "--out",
+            Path("after.velm").c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kExitIo);
+  EXPECT_EQ(Bytes(errPath), "velmora-batch: standard output: I/O error 29 (Broken pipe)\n");
+  EXPECT_FALSE(fs::exists(Path("after.velm")));  // nothing after the failure
 }
 
 TEST_F(Batch, SquareListingMatchesTheStepsDoneByHand) {
@@ -162,6 +242,91 @@ TEST_F(Batch, OverridesEqualAHandMadeDocument) {
   }
 }
 
+// The rows of one step as the state shows them, written out here on their
+// own rather than by the runner's writer.
+std::string RowsOf(const TaonState& st, long long step) {
+  std::string rows;
+  for (int i = 1; i <= 60; ++i) {
+    if (!st.IsPresent(i)) continue;
+    rows += std::to_string(step) + "," + std::to_string(i);
+    for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
+      rows += "," + FloatToText(v, '.');
+    rows += "\n";
+  }
+  return rows;
+}
+
+TaonState ReadState(const std::string& path) {
+  TaonState st;
+  st.TaonCount = 60;
+  RecordBuffer buffer;
+  ReadDocument(path, buffer, OpenStyle::Strict);
+  UnpackRecord(buffer, st);
+  return st;
+}
+
+// A trajectory holds, every N steps, the states that chained runs of N
+// steps each write as documents.
+TEST_F(Batch, TrajectoryEqualsChainedRuns) {
+  TaonState start = MakeLatticeFixture();
+  start.Present[7] = 0;  // an absent taon has no rows
+  start.Dt = 0.05L;
+  RecordBuffer buffer;
+  WriteDocument(Path("s0.velm"), start, buffer);
+  const std::vector<std::vector<std::string>> switchSets = {
+      {"--engine", "reference", "--taoscope", "--set", "B3=0.2"},
+      {"--engine", "fast", "--threads", "2", "--edition", "2010", "--v-form", "--no-blockade"},
+      {"--engine", "fast", "--threads", "1", "--cool", "--pes1-out"},
+  };
+  for (const std::vector<std::string>& switches : switchSets) {
+    auto with = [&](std::vector<std::string> args) {
+      args.insert(args.end(), switches.begin(), switches.end());
+      return args;
+    };
+    const Result r = RunArgs(with({Path("s0.velm"), "--steps", "7", "--trajectory", Path("t.csv"), "--every", "3"}));
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::string expected = "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("s0.velm")), 0);
+    for (int k = 3; k <= 6; k += 3) {
+      const std::string from = Path("s" + std::to_string(k - 3) + ".velm");
+      const std::string to = Path("s" + std::to_string(k) + ".velm");
+      ASSERT_EQ(RunArgs(with({from, "--steps", "3", "--out", to})).status, kExitOk);
+      expected += RowsOf(ReadState(to), k);
+    }
+    EXPECT_EQ(Bytes(Path("t.csv")), expected) << switches[1];
+    EXPECT_EQ(expected.find("\n0,7,"), std::string::npos);
+  }
+}
+
+// On a fault the file keeps the rows of every step done before it.
+TEST_F(Batch, TrajectoryKeepsTheCompletedStepsOfAFaultingRun) {
+  // Velocities of 1E1300 per step put the taons 1E2600 apart, whose square
+  // overflows in the second step's forces.
+  const Result r = RunArgs({"--square", "--steps", "10", "--set", "Dt=1E1300", "--trajectory", Path("t.csv"),
+                            "--out", Path("never.velm")});
+  EXPECT_EQ(r.status, kExitFault);
+  EXPECT_EQ(r.err, "step 2: Floating point overflow\n");
+  const std::string csv = Bytes(Path("t.csv"));
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--steps", "1", "--out", Path("one.velm")}).status,
+            kExitOk);
+  ASSERT_EQ(RunArgs({"--square", "--set", "Dt=1E1300", "--out", Path("zero.velm")}).status, kExitOk);
+  EXPECT_EQ(csv, "step,taon,x,y,z,vx,vy,vz\n" + RowsOf(ReadState(Path("zero.velm")), 0) +
+                     RowsOf(ReadState(Path("one.velm")), 1));
+  EXPECT_FALSE(fs::exists(Path("never.velm")));
+}
+
+TEST_F(Batch, AnUnwritableTrajectoryIsAnIoError) {
+  const Result r = RunArgs({"--square", "--trajectory", Path("no/such/folder/t.csv")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/t.csv") + ": Invalid filename\n");
+}
+
+// Without the pictures library the picture options are refused, not ignored.
+TEST_F(Batch, PicturesNeedThePicturesLibrary) {
+  const Result r = RunArgs({"--square", "--png", Path("p.png")});
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_FALSE(fs::exists(Path("p.png")));
+}
+
 TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
   // Two taons at one position: the first step divides by zero.
   TaonState st;
@@ -181,16 +346,25 @@ TEST_F(Batch, AFaultNamesItsStepAndWritesNothing) {
 TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
   Result r = RunArgs({Path("missing.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: File not found\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("missing.velm") + ": File not found\n");
 
   std::ofstream(Path("short.velm"), std::ios::binary) << std::string(3783, '\0');
   r = RunArgs({Path("short.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: Read beyond end of file\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("short.velm") + ": Read beyond end of file\n");
 
   r = RunArgs({"--square", "--out", Path("no/such/folder/x.velm")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: Invalid filename\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/x.velm") + ": Invalid filename\n");
+
+  // A FIFO is no document: refused at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0666), 0);
+  r = RunArgs({Path("fifo")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+  r = RunArgs({"--square", "--out", Path("fifo")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
 }
 
 // A listing that cannot be written is an I/O error, not a success.
@@ -201,7 +375,8 @@ TEST_F(Batch, AFailedListingWriteExitsWithAnIoError) {
   std::ostream out(&full);
   std::ostringstream err;
   EXPECT_EQ(RunBatch({"--square", "--listing", "coordinates"}, out, err, false), kExitIo);
-  EXPECT_EQ(err.str().rfind("velmora-batch: ", 0), 0u);
+  // A bare code comes with the system's words for it.
+  EXPECT_EQ(err.str(), "velmora-batch: standard output: I/O error 29 (Input/output error)\n");
 }
 
 TEST_F(Batch, GapBytesComeFromTheInput) {

@@ -63,7 +63,10 @@ TEST(CommentFileTest, SaveThenLoadKeepsTheText) {
   const std::string memo = "Würfel aus 8 Taonen\nzweite Zeile";
   SaveComment(path, memo);
   EXPECT_EQ(test::ReadText(path), "Würfel aus 8 Taonen\r\nzweite Zeile");
-  EXPECT_EQ(LoadComment(path), memo);
+  const auto loaded = LoadComment(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->text, memo);
+  EXPECT_EQ(loaded->encoding, CommentEncoding::Utf8);
 
   SaveComment(path, "shorter");  // replaces, no tail of the old text
   EXPECT_EQ(test::ReadText(path), "shorter");
@@ -72,9 +75,49 @@ TEST(CommentFileTest, SaveThenLoadKeepsTheText) {
 TEST(CommentFileTest, UnopenableCommentIsNoComment) {
   test::ScratchFolder folder;
   ::mkdir((folder / "dir.txt").c_str(), 0755);
-  EXPECT_EQ(LoadComment(folder / "none.txt"), std::nullopt);
-  EXPECT_EQ(LoadComment(folder / "no/none.txt"), std::nullopt);
-  EXPECT_EQ(LoadComment(folder / "dir.txt"), std::nullopt);
+  EXPECT_FALSE(LoadComment(folder / "none.txt"));
+  EXPECT_FALSE(LoadComment(folder / "no/none.txt"));
+  EXPECT_FALSE(LoadComment(folder / "dir.txt"));
+}
+
+// Bytes that are not UTF-8 read as Latin-1 and are written back unchanged;
+// a UTF-8 file stays UTF-8, even where its bytes would also be Latin-1.
+TEST(CommentFileTest, EveryFileComesBackInItsOwnBytes) {
+  const struct {
+    std::string file;
+    std::string memo;
+    CommentEncoding encoding;
+  } cases[] = {
+      {"caf\xE9", "caf\xC3\xA9", CommentEncoding::Latin1},
+      {"\xFF\xFE\x80\r\nxy", "\xC3\xBF\xC3\xBE\xC2\x80\nxy", CommentEncoding::Latin1},
+      {std::string("ok \xC3\xA9 \xE2\x82\xAC\r\n"), "ok \xC3\xA9 \xE2\x82\xAC\n", CommentEncoding::Utf8},
+      {"\xC3\xA9", "\xC3\xA9", CommentEncoding::Utf8},                  // é in UTF-8, not Ã©
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80", CommentEncoding::Latin1},  // a surrogate is no UTF-8
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF", CommentEncoding::Latin1},      // nor an overlong form
+      {"\xE2\x82", "\xC3\xA2\xC2\x82", CommentEncoding::Latin1},      // nor a cut sequence
+  };
+  test::ScratchFolder folder;
+  const std::string path = folder / "cube..txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.file));
+    test::WriteRaw(path, c.file);
+    const auto loaded = LoadComment(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->text, c.memo);
+    EXPECT_EQ(loaded->encoding, c.encoding);
+    SaveComment(path, loaded->text, loaded->encoding);
+    EXPECT_EQ(test::ReadText(path), c.file);
+  }
+}
+
+// A character typed beyond Latin-1 is not lost: the file becomes UTF-8.
+TEST(CommentFileTest, ATextBeyondLatin1IsSavedAsUtf8) {
+  test::ScratchFolder folder;
+  const std::string path = folder / "cube..txt";
+  SaveComment(path, "caf\xC3\xA9 \xE2\x82\xAC", CommentEncoding::Latin1);
+  EXPECT_EQ(test::ReadText(path), "caf\xC3\xA9 \xE2\x82\xAC");
+  SaveComment(path, "caf\xC3\xA9", CommentEncoding::Latin1);
+  EXPECT_EQ(test::ReadText(path), "caf\xE9");
 }
 
 TEST(CommentFileTest, SaveIntoAMissingFolderFails) {

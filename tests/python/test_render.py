@@ -31,7 +31,7 @@ def test_render_equals_the_runners_png(tmp_path, keywords, options):
 
 def test_render_default_is_the_windows_scene_area():
     picture = velmora.render(velmora.square())
-    assert picture.shape == (221, 703, 3)
+    assert picture.shape == (217, 703, 3)
     # The square's four taons in the Gravoscope colour of group 1 (yellow).
     colours = {tuple(c) for c in picture.reshape(-1, 3)}
     assert colours == {(0, 0, 0), (255, 255, 0)}

@@ -12,11 +12,15 @@ const char* const kBatchUsage =
     "                     [--set NAME=VALUE]... [--blockade | --no-blockade] [--cool]\n"
     "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
     "[--v-form]\n"
-    "                     [--listing coordinates|velocities] [--out FILE]\n"
+    "                     [--listing coordinates|velocities] [--out FILE|-]\n"
     "                     [--engine reference|fast] [--threads N]\n"
     "                     [--trajectory FILE] [--png FILE] [--frames DIR] [--every N]\n"
     "                     [--size WxH] [--view THETA,PSI,PHI] [--scale S] [--numbers]\n"
-    "                     (INPUT.velm | --square)\n";
+    "                     (INPUT.velm | --square)\n"
+    "       velmora-batch --help | --version\n"
+    "Every --option value may also be written --option=value.\n"
+    "Exit status: 0 done, 2 bad command line, 3 floating-point fault (nothing is written\n"
+    "but the --trajectory rows and --frames of the steps done before it), 4 I/O error.\n";
 
 namespace {
 
@@ -25,19 +29,36 @@ constexpr long long kMaxSteps = 2147483647;
 // More workers than this only wait on each other.
 constexpr long long kMaxThreads = 64;
 
+// Reads the arguments one by one. "--option=value" is taken as "--option"
+// followed by "value", for every option.
 class ArgReader {
  public:
   explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
-  bool AtEnd() const { return next_ >= args_.size(); }
-  const std::string& Take() { return args_[next_++]; }
-  const std::string& ValueOf(const std::string& option) {
-    if (AtEnd()) throw UsageError(option + " needs a value");
-    return Take();
+  bool AtEnd() const { return next_ >= args_.size() && !hasAttached_; }
+  std::string Take() {
+    if (hasAttached_) throw UsageError(current_ + " takes no value");
+    const std::string& a = args_[next_++];
+    const auto equals = a.find('=');
+    if (a.rfind("--", 0) != 0 || equals == std::string::npos) return current_ = a;
+    attached_ = a.substr(equals + 1);
+    hasAttached_ = true;
+    return current_ = a.substr(0, equals);
+  }
+  std::string ValueOf(const std::string& option) {
+    if (hasAttached_) {
+      hasAttached_ = false;
+      return attached_;
+    }
+    if (next_ >= args_.size()) throw UsageError(option + " needs a value");
+    return args_[next_++];
   }
 
  private:
   const std::vector<std::string>& args_;
   std::size_t next_ = 0;
+  std::string current_;   // the option last taken
+  std::string attached_;  // its "=value", not yet used
+  bool hasAttached_ = false;
 };
 
 // A plain decimal count in [min, max].
@@ -97,7 +118,7 @@ bool TakeSwitch(const std::string& a, BatchOptions& o) {
 
 void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o, bool& everyGiven) {
   if (a == "--edition") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "2010B") o.step.edition = Edition::Velmora2010B;
     else if (v == "2010") o.step.edition = Edition::Velmora2010;
     else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
@@ -108,14 +129,15 @@ void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o, bool& ever
   } else if (a == "--set") {
     o.overrides.push_back(ParseOverride(in.ValueOf(a)));
   } else if (a == "--listing") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "coordinates") o.listing = ListingKind::Coordinates;
     else if (v == "velocities") o.listing = ListingKind::Velocities;
     else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
   } else if (a == "--out") {
     o.outPath = in.ValueOf(a);
+    if (o.outPath.empty()) throw UsageError("--out needs a file name (- for standard output)");
   } else if (a == "--engine") {
-    const std::string& v = in.ValueOf(a);
+    const std::string v = in.ValueOf(a);
     if (v == "reference") o.engine = EngineKind::Reference;
     else if (v == "fast") o.engine = EngineKind::Fast;
     else throw UsageError("--engine: reference or fast, not '" + v + "'");
@@ -151,9 +173,12 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
   ArgReader in(args);
   bool everyGiven = false;
   while (!in.AtEnd()) {
-    const std::string& a = in.Take();
-    if (!TakeSwitch(a, o)) TakeValued(a, in, o, everyGiven);
+    const std::string a = in.Take();
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (!TakeSwitch(a, o)) TakeValued(a, in, o, everyGiven);
   }
+  if (o.help || o.version) return o;
   if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
     throw UsageError("--every goes with --trajectory or --frames");
   const PictureOptions& p = o.pictures;
@@ -166,6 +191,8 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
   if (o.step.Cool && !SettingsOf(o.step.edition).hasCool)
     throw UsageError("--cool: edition 2010 has no cooling");
+  if (o.outPath == kStandardOutput && o.listing != ListingKind::None)
+    throw UsageError("--out - and --listing both want standard output");
   return o;
 }
 

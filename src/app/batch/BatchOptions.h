@@ -22,7 +22,7 @@ struct BatchOptions {
   std::optional<Extended> dt;    // replaces the document's Dt when given
   std::vector<ParameterOverride> overrides;  // --set, in the order given
   ListingKind listing = ListingKind::None;
-  std::string outPath;           // empty: no document written
+  std::string outPath;           // empty: no document written; "-": standard output
   std::string inputPath;         // empty with square
   bool square = false;
   EngineKind engine = EngineKind::Fast;
@@ -30,6 +30,8 @@ struct BatchOptions {
   std::string trajectoryPath;    // empty: no trajectory
   long long every = 1;           // steps between trajectory rows and frames
   PictureOptions pictures;
+  bool help = false;             // print the usage and stop
+  bool version = false;          // print the version and stop
 };
 
 class UsageError : public std::runtime_error {
@@ -42,5 +44,8 @@ class UsageError : public std::runtime_error {
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
 
 extern const char* const kBatchUsage;
+
+// The --out value that sends the document to standard output.
+inline const char* const kStandardOutput = "-";
 
 }  // namespace velmora

@@ -13,9 +13,11 @@
 
 namespace velmora {
 
-// The scene area of the main window at its default size.
+// The scene area of the main window at its default size: 703 x 431 less the
+// bottom panel (192) and the menu bar (22 with the default UI font); a
+// window test keeps the two in step.
 inline constexpr int kDefaultSceneWidth = 703;
-inline constexpr int kDefaultSceneHeight = 221;
+inline constexpr int kDefaultSceneHeight = 217;
 
 struct PictureOptions {
   std::string pngPath;    // the final scene; empty: none

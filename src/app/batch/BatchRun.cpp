@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -78,6 +79,56 @@ void PrintListing(const TaonState& st, ListingKind kind, std::ostream& out) {
   }
 }
 
+// Standard output as a file of the messages.
+const char* const kStandardOutputName = "standard output";
+
+// Raises the I/O error of a failed write to standard output.
+void FlushStandardOutput(std::ostream& out) {
+  errno = 0;
+  if (out.flush()) return;
+  const int err = errno == 0 ? EIO : errno;
+  throw IoError(IoCodeFor(FileStep::Write, err), kStandardOutputName, err);
+}
+
+void WriteDocumentTo(std::ostream& out, const TaonState& st, RecordBuffer& buffer) {
+  PackRecord(st, buffer);
+  const auto bytes = buffer.Bytes();
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  FlushStandardOutput(out);
+}
+
+void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buffer, std::ostream& out) {
+  if (o.listing != ListingKind::None) {
+    PrintListing(st, o.listing, out);
+    FlushStandardOutput(out);
+  }
+  if (o.outPath == kStandardOutput) WriteDocumentTo(out, st, buffer);
+  else if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
+}
+
+// Words for the codes that have no message of their own, where no errno
+// tells more.
+const char* WordsForCode(int code) {
+  switch (code) {
+    case IoCode::WriteFault: return "write fault";
+    case IoCode::ReadFault: return "read fault";
+    case IoCode::GeneralFailure: return "general failure";
+    case IoCode::SharingViolation: return "sharing violation";
+    case IoCode::NotOpenForOutput: return "file not open for output";
+    default: return "unknown error";
+  }
+}
+
+// "FILE: MESSAGE", and for a bare "I/O error N" the system's words for it:
+// "cube.velm: I/O error 29 (No space left on device)".
+std::string DescribeIoError(const IoError& e) {
+  std::string text = e.Path().empty() ? std::string() : e.Path() + ": ";
+  text += e.what();
+  if (e.what() == "I/O error " + std::to_string(e.Code()))
+    text += std::string(" (") + (e.SystemError() != 0 ? std::strerror(e.SystemError()) : WordsForCode(e.Code())) + ")";
+  return text;
+}
+
 // What a run writes along the way: trajectory rows and frames, at step 0
 // and every `every` steps.
 class Samples {
@@ -116,6 +167,16 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
     return kExitUsage;
   }
+  if (o.help || o.version) {
+    out << (o.help ? kBatchUsage : "velmora-batch " VELMORA_VERSION "\n");
+    try {
+      FlushStandardOutput(out);
+    } catch (const IoError& e) {
+      err << "velmora-batch: " << DescribeIoError(e) << "\n";
+      return kExitIo;
+    }
+    return kExitOk;
+  }
 
   TaonState st;
   RecordBuffer buffer;
@@ -135,19 +196,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       progress.Report(n);
     }
     n = o.steps;
-    if (o.listing != ListingKind::None) {
-      PrintListing(st, o.listing, out);
-      errno = 0;
-      if (!out.flush()) throw IoError(IoCodeFor(FileStep::Write, errno == 0 ? EIO : errno));
-    }
     if (!o.pictures.pngPath.empty()) pictures->WriteFinal(st);
-    if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
+    WriteResults(o, st, buffer, out);
     samples.Finish();
   } catch (const FloatingPointFault& e) {
     err << "step " << n << ": " << e.what() << "\n";
     return kExitFault;
   } catch (const IoError& e) {
-    err << "velmora-batch: " << e.what() << "\n";
+    err << "velmora-batch: " << DescribeIoError(e) << "\n";
     return kExitIo;
   } catch (const std::exception& e) {
     // The system refused something else, such as a worker thread.

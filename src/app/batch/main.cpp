@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #endif
 
 int main(int argc, char** argv) {
+  // A reader that leaves early (| head -1) makes the next write fail with
+  // EPIPE, reported as an I/O error, instead of ending the process silently.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef VELMORA_BATCH_PICTURES
   const velmora::PictureWriterMaker pictures = velmora::MakeScenePictures;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/CommentFile.h"
 #include "documents/RecordBuffer.h"
 #include "simulation/Edition.h"
 #include "simulation/TaonState.h"
@@ -50,6 +51,9 @@ struct AppState {
   bool ListVelocities = false;
   // The comment memo changed since the user was last asked about it.
   bool CommentChanged = false;
+  // The encoding of the comment file the memo's text was last loaded from;
+  // a save writes the text back in it, so that its bytes come back unchanged.
+  CommentEncoding commentEncoding = CommentEncoding::Utf8;
 
   // Which edition runs; its settings come from SettingsOf(edition).
   Edition edition;

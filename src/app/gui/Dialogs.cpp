@@ -7,13 +7,13 @@
 
 namespace velmora {
 
-std::string WithDefaultExtension(const std::string& path) {
+std::string WithDefaultExtension(const std::string& path, const char* extension) {
   const auto slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   const auto dot = name.find_last_of('.');
   // "cube" and "cube." take the extension; "cube.dat" keeps its own.
-  if (dot == std::string::npos) return path + "." + kDocumentExtension;
-  if (dot + 1 == name.size()) return path + kDocumentExtension;
+  if (dot == std::string::npos) return path + "." + extension;
+  if (dot + 1 == name.size()) return path + extension;
   return path;
 }
 
@@ -39,14 +39,17 @@ bool ConfirmReplace(QWidget* parent, const QString& caption, const std::string& 
   return box.exec() == QMessageBox::Yes;
 }
 
+constexpr ExportKind kDocumentKind{"", kDocumentFilter, kDocumentExtension};
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& startPath,
-                                         QFileDialog::AcceptMode mode, const QString& caption) {
+                                         QFileDialog::AcceptMode mode, const QString& caption,
+                                         const ExportKind& kind = kDocumentKind) {
   QFileDialog dialog(parent, caption);
   dialog.setAcceptMode(mode);
   // Any name may be typed, also of a file that does not exist.
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QString::fromLatin1(kDocumentFilter));
-  dialog.setDefaultSuffix(QString::fromLatin1(kDocumentExtension));
+  dialog.setNameFilter(QString::fromLatin1(kind.filter));
+  dialog.setDefaultSuffix(QString::fromLatin1(kind.extension));
   // The save dialog keeps the platform's question before overwriting an
   // existing file.
   if (!startPath.empty()) {
@@ -59,7 +62,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
     const std::string chosen = PathFromQString(files.first());
-    const std::string path = WithDefaultExtension(chosen);
+    const std::string path = WithDefaultExtension(chosen, kind.extension);
     const bool extensionAdded = path != chosen;
     if (mode == QFileDialog::AcceptSave && extensionAdded && QFileInfo::exists(PathToQString(path)) &&
         !ConfirmReplace(parent, caption, path)) {
@@ -78,6 +81,11 @@ std::optional<std::string> QtDialogs::AskOpenPath(QWidget* parent, const std::st
 
 std::optional<std::string> QtDialogs::AskSavePath(QWidget* parent, const std::string& startPath) {
   return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, QStringLiteral("Save As"));
+}
+
+std::optional<std::string> QtDialogs::AskExportPath(QWidget* parent, const std::string& startPath,
+                                                    const ExportKind& kind) {
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, QString::fromUtf8(kind.caption), kind);
 }
 
 void QtDialogs::Inform(QWidget* parent, const QString& text) {

@@ -21,9 +21,17 @@ namespace velmora {
 inline constexpr const char* kDocumentExtension = "velm";
 inline constexpr const char* kDocumentFilter = "Taons files (*.velm)";
 
-// A typed name without an extension gets ".velm"; a name with another
-// extension keeps it.
-std::string WithDefaultExtension(const std::string& path);
+// A typed name without an extension gets ".velm" (or `extension`); a name
+// with another extension keeps it.
+std::string WithDefaultExtension(const std::string& path, const char* extension = kDocumentExtension);
+
+// What an export's save dialog asks for: its caption, filter and default
+// extension.
+struct ExportKind {
+  const char* caption;
+  const char* filter;
+  const char* extension;
+};
 
 // The title of the confirmation box.
 inline constexpr const char* kConfirmTitle = "Confirm";
@@ -43,6 +51,11 @@ class Dialogs {
   // No returns to the dialog.
   virtual std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) = 0;
 
+  // The save dialog of an export, as AskSavePath with the kind's caption,
+  // filter and default extension.
+  virtual std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
+                                                   const ExportKind& kind) = 0;
+
   // Information box titled with the application title, one OK button.
   virtual void Inform(QWidget* parent, const QString& text) = 0;
 
@@ -59,6 +72,8 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QString applicationTitle);
   std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) override;
   std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) override;
+  std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
+                                           const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;

@@ -69,9 +69,10 @@ void TMainForm::BuildStartPicture() {
 }
 
 void TMainForm::LoadCommentFor(const std::string& documentPath) {
-  const std::optional<std::string> text = LoadComment(CommentPathFor(documentPath));
-  if (!text) return;  // no comment file: the memo keeps its text
-  const QString memo = QString::fromStdString(*text);
+  const std::optional<LoadedComment> comment = LoadComment(CommentPathFor(documentPath));
+  if (!comment) return;  // no comment file: the memo keeps its text
+  state_.commentEncoding = comment->encoding;
+  const QString memo = QString::fromStdString(comment->text);
   // Setting the same text again is no change of the memo.
   if (Comment->toPlainText() != memo) Comment->setPlainText(memo);
 }
@@ -149,7 +150,7 @@ void TMainForm::CommentExit() {
   // Cleared before the question, so that No clears it too.
   state_.CommentChanged = false;
   if (!dialogs_.ConfirmYesNo(this, QString::fromLatin1(kCommentQuestion))) return;
-  SaveComment(CommentPathFor(state_.FileName), Comment->toPlainText().toStdString());
+  SaveComment(CommentPathFor(state_.FileName), Comment->toPlainText().toStdString(), state_.commentEncoding);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 //   DocumentCommands.cpp   start-up load, New, Open, Save, Save As, comment
 //   FigureCommands.cpp     Spiral and Taons
 //   HelpCommands.cpp       the help commands and About
+//   ExportCommands.cpp     Export Picture and Export Listing
 //
 // Every handler runs through the error guard. Controls carry the names of
 // the description as their object names, so tests find them by name.
@@ -184,6 +185,11 @@ class TMainForm : public QMainWindow {
   void Spiral1Click();
   void Daons1Click();
 
+  // ExportCommands.cpp
+  void AddExportCommands(QMenu* menu);
+  void ExportPictureClick();
+  void ExportListingClick();
+
   // HelpCommands.cpp
   void Help1Click();
   void RusHelpClick();
@@ -208,6 +214,7 @@ class TMainForm : public QMainWindow {
   bool closeRequested_ = false;
   long stopAfter_ = 0;
   std::string lastOpenPath_, lastSavePath_;
+  std::string lastPicturePath_, lastListingPath_;
 
  public:
   // The controls, named as in the description.
@@ -249,6 +256,7 @@ class TMainForm : public QMainWindow {
   QMenu *File1 = nullptr, *View1 = nullptr, *Images = nullptr, *Help0 = nullptr;
   QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *Saveas1 = nullptr,
           *Exit1 = nullptr;
+  QAction *ExportPicture1 = nullptr, *ExportListing1 = nullptr;
   QAction *Daons1 = nullptr, *Spiral1 = nullptr;
   QAction *ShowSpin = nullptr, *ShowNumbersOfPoints = nullptr, *MoveToCenter = nullptr;
   QAction *Left1 = nullptr, *Right1 = nullptr, *Up1 = nullptr, *Down1 = nullptr;

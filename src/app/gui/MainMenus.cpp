@@ -41,6 +41,7 @@ void TMainForm::BuildMenus() {
   Save1 = AddAction(File1, "Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S),
                     &TMainForm::Save1Click);
   Saveas1 = AddAction(File1, "Saveas1", "Save As ...", QKeySequence(), &TMainForm::Saveas1Click);
+  AddExportCommands(File1);
   File1->addSeparator()->setObjectName(QStringLiteral("N1"));
   Exit1 = AddAction(File1, "Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_X),
                     &TMainForm::Exit1Click);

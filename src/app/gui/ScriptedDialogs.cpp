@@ -38,6 +38,18 @@ std::optional<std::string> ScriptedDialogs::AskSavePath(QWidget*, const std::str
   return WithDefaultExtension(**answer);
 }
 
+std::optional<std::string> ScriptedDialogs::AskExportPath(QWidget*, const std::string& startPath,
+                                                          const ExportKind& kind) {
+  shown_.push_back({Kind::Save, QString::fromUtf8(kind.caption), PathToQString(startPath)});
+  auto answer = TakeFront(saves_);
+  if (!answer) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  if (!*answer) return std::nullopt;
+  return WithDefaultExtension(**answer, kind.extension);
+}
+
 void ScriptedDialogs::Inform(QWidget*, const QString& text) {
   shown_.push_back({Kind::Inform, title_, text});
 }

@@ -32,6 +32,9 @@ class ScriptedDialogs : public Dialogs {
 
   std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) override;
   std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) override;
+  // Shown as a Save box with the export's caption; takes the save answers.
+  std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
+                                           const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;

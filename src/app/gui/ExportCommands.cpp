@@ -1,0 +1,58 @@
+// File > Export Picture and Export Listing: the scene image as PNG and the
+// listing as CSV, for use outside the program. The picture is the image
+// already shown: a redraw would turn a spinning picture once more.
+
+#include <QAction>
+#include <QBuffer>
+#include <QByteArray>
+#include <QMenu>
+
+#include <span>
+
+#include "app/gui/Dialogs.h"
+#include "app/gui/MainForm.h"
+#include "documents/SafeReplace.h"
+#include "documents/TrajectoryCsv.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr ExportKind kPictureKind{"Export Picture", "PNG pictures (*.png)", "png"};
+constexpr ExportKind kListingKind{"Export Listing", "CSV files (*.csv)", "csv"};
+
+void WriteBytes(const std::string& path, const QByteArray& bytes) {
+  ReplaceFileSafely(path, std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+void TMainForm::AddExportCommands(QMenu* menu) {
+  ExportPicture1 = AddAction(menu, "ExportPicture1", "", QKeySequence(), &TMainForm::ExportPictureClick);
+  ExportPicture1->setText(QString::fromUtf8("Export Picture\u2026"));
+  ExportListing1 = AddAction(menu, "ExportListing1", "", QKeySequence(), &TMainForm::ExportListingClick);
+  ExportListing1->setText(QString::fromUtf8("Export Listing\u2026"));
+}
+
+void TMainForm::ExportPictureClick() {
+  const std::optional<std::string> path = dialogs_.AskExportPath(this, lastPicturePath_, kPictureKind);
+  if (!path) return;
+  lastPicturePath_ = *path;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  sceneImage_.save(&buffer, "PNG");
+  WriteBytes(*path, png);
+}
+
+// Every taon at the current step, absent ones with empty value fields.
+void TMainForm::ExportListingClick() {
+  const std::optional<std::string> path = dialogs_.AskExportPath(this, lastListingPath_, kListingKind);
+  if (!path) return;
+  lastListingPath_ = *path;
+  std::string csv = kTrajectoryHeader;
+  AppendTrajectoryRows(csv, state_.taons, state_.taons.StepCount, AbsentTaons::Mark);
+  WriteBytes(*path, QByteArray::fromStdString(csv));
+}
+
+}  // namespace velmora
