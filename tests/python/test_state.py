@@ -61,7 +61,7 @@ def test_values_are_the_document_bits(odd_document):
 @pytest.mark.parametrize("content, code, message", [
     (None, 2, "File not found"),
     (bytes(DOCUMENT_SIZE - 1), 100, "Read beyond end of file"),
-])
+], ids=["missing", "short"])
 def test_load_errors_carry_the_code_and_message(tmp_path, content, code, message):
     path = tmp_path / "doc.velm"
     if content is not None:
@@ -70,7 +70,7 @@ def test_load_errors_carry_the_code_and_message(tmp_path, content, code, message
         velmora.load(path)
     assert (caught.value.code, str(caught.value)) == (code, message)
     status, _, err = run_batch(path, "--steps", 0)
-    assert (status, err.strip()) == (4, "velmora-batch: " + message)
+    assert status == 4 and err.strip().endswith(f"{path}: {message}")
 
 
 def test_save_into_a_missing_folder_raises(tmp_path):
