@@ -18,7 +18,7 @@
 #include "editor/DaonsGrid.h"
 #include "editor/Distance.h"
 #include "editor/ForceChart.h"
-#include "editor/WorkingCopies.h"
+#include "simulation/WorkingCopies.h"
 #include "simulation/NumberText.h"
 #include "simulation/X87.h"
 

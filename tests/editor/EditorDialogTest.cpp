@@ -11,7 +11,7 @@
 #include "EditorFixture.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
-#include "editor/WorkingCopies.h"
+#include "simulation/WorkingCopies.h"
 
 namespace velmora::test {
 

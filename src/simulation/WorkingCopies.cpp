@@ -1,4 +1,4 @@
-#include "editor/WorkingCopies.h"
+#include "simulation/WorkingCopies.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 #pragma once
-// How the editor brings the working copies (Next and Display arrays) in line
-// with the committed values it has stored.
+// How an edit brings the working copies (Next and Display arrays) in line
+// with the committed values it has stored: the editor's buttons, and the
+// Python module's assignments.
 
 #include "simulation/TaonState.h"
 

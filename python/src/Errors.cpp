@@ -1,0 +1,37 @@
+#include "Errors.h"
+
+#include "documents/IoError.h"
+#include "simulation/NumberText.h"
+
+namespace velmora::python {
+
+namespace {
+
+py::object ErrorClass(const char* name) { return py::module_::import("velmora._errors").attr(name); }
+
+void SetPythonError(const py::object& type, const py::object& instance) {
+  PyErr_SetObject(type.ptr(), instance.ptr());
+}
+
+}  // namespace
+
+void ThrowFault(const std::string& message, py::object step, py::object trajectory) {
+  const py::object type = ErrorClass("FloatingPointFault");
+  SetPythonError(type, type(message, step, trajectory));
+  throw py::error_already_set();
+}
+
+void RegisterTranslators() {
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p) std::rethrow_exception(p);
+    } catch (const IoError& e) {
+      const py::object type = ErrorClass("IoError");
+      SetPythonError(type, type(std::string(e.what()), e.Code()));
+    } catch (const ConversionError& e) {
+      PyErr_SetString(PyExc_ValueError, e.what());
+    }
+  });
+}
+
+}  // namespace velmora::python

@@ -1,0 +1,16 @@
+// The Python module velmora._velmora; the package velmora re-exports it.
+
+#include <pybind11/pybind11.h>
+
+#include "Errors.h"
+#include "PyRender.h"
+#include "PySimulation.h"
+#include "PyState.h"
+
+PYBIND11_MODULE(_velmora, m) {
+  m.doc() = "The compiled part of the velmora package: states, documents, step engines and scene pictures.";
+  velmora::python::RegisterTranslators();
+  velmora::python::BindState(m);
+  velmora::python::BindSimulation(m);
+  velmora::python::BindRender(m);
+}

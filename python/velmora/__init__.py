@@ -1,0 +1,30 @@
+"""Velmora from Python: taon states, documents, step engines and pictures.
+
+Every number is the same bits as velmora-batch gives: states hold x87 80-bit
+extended values and hand them out as numpy.longdouble.
+
+    import velmora
+    state = velmora.load("cloud.velm")          # or velmora.square()
+    state.B2 = "0.1"                            # as --set B2=0.1
+    sim = velmora.Simulation(state, blockade=False, threads=1)
+    sim.step(100)                               # 100 whole steps
+    frames = sim.run(1000, every=10)            # (101, 60, 6) longdouble
+    table = frames.to_dataframe()               # with pandas
+    picture = velmora.render(state)             # (217, 703, 3) uint8
+    state.save("after.velm")
+"""
+
+from ._errors import FloatingPointFault, IoError
+from ._trajectory import Trajectory
+from ._velmora import Simulation, State, load, render, square
+
+__all__ = [
+    "FloatingPointFault",
+    "IoError",
+    "Simulation",
+    "State",
+    "Trajectory",
+    "load",
+    "render",
+    "square",
+]

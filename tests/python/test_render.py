@@ -1,0 +1,54 @@
+"""render draws the scene as velmora-batch --png does, pixel for pixel."""
+
+import numpy
+import pytest
+from PIL import Image
+
+import velmora
+from conftest import LATTICE, run_batch
+
+CASES = [
+    ({}, []),
+    ({"numbers": True}, ["--numbers"]),
+    ({"view": (0.3, "0.5", numpy.longdouble("-1.25")), "scale": "200", "size": (320, 240), "taoscope": True},
+     ["--view", "0.3,0.5,-1.25", "--scale", "200", "--size", "320x240", "--taoscope"]),
+]
+
+
+@pytest.mark.parametrize("keywords, options", CASES)
+def test_render_equals_the_runners_png(tmp_path, keywords, options):
+    state = velmora.load(LATTICE)
+    velmora.Simulation(state, taoscope=keywords.get("taoscope", False)).step(5)
+    picture = velmora.render(state, **keywords)
+    png = tmp_path / "scene.png"
+    status, _, err = run_batch(LATTICE, "--steps", 5, "--png", png, *options)
+    assert status == 0, err
+    expected = numpy.asarray(Image.open(png).convert("RGB"))
+    assert picture.dtype == numpy.uint8 and picture.shape == expected.shape
+    assert numpy.array_equal(picture, expected)
+    assert len(numpy.unique(picture.reshape(-1, 3), axis=0)) > 1  # more than a black area
+
+
+def test_render_default_is_the_windows_scene_area():
+    picture = velmora.render(velmora.square())
+    assert picture.shape == (217, 703, 3)
+    # The square's four taons in the Gravoscope colour of group 1 (yellow).
+    colours = {tuple(c) for c in picture.reshape(-1, 3)}
+    assert colours == {(0, 0, 0), (255, 255, 0)}
+
+
+def test_render_overflow_raises_a_fault_without_a_step():
+    state = velmora.square()
+    positions = state.positions.copy()
+    positions[0, 0] = "1e4930"
+    state.positions = positions
+    with pytest.raises(velmora.FloatingPointFault) as caught:
+        velmora.render(state, scale="1e10")
+    assert caught.value.step is None
+    assert caught.value.message == "Floating point overflow"
+
+
+@pytest.mark.parametrize("size", [(0, 10), (10, -1)])
+def test_render_refuses_an_empty_size(size):
+    with pytest.raises(ValueError):
+        velmora.render(velmora.square(), size=size)
