@@ -55,8 +55,13 @@ class PairForces {
   ExecutedOperations Operations() const;
 
  private:
+  // What depends on the two taons alone, found once per Prepare.
   struct Pair {
-    int a, b;  // a < b
+    int a, b;           // a < b
+    std::uint8_t uses;  // bit g: a source of group g acts on a receiver of the pair
+    bool fromA;         // a acts on b
+    bool fromB;         // b acts on a
+    bool qNegative;     // the pair factor q is -1
   };
   // How the contribution of a source taon enters the sum.
   enum class Rule : std::uint8_t { None, Add, Subtract };
@@ -89,6 +94,12 @@ class PairForces {
   int slot_[6] = {};
   bool usedByGroup2_[6] = {};
   bool usedByGroup3_[6] = {};
+  // The distinct slots, and for each the groups that use it (bits as in
+  // Pair::uses).
+  int distinct_[6] = {};
+  int distinctCount_ = 0;
+  std::uint8_t slotUses_[6] = {};
+  int group_[kMaxTaons + 1] = {};
   GroupConstants constants_[6];
   ActingWindow acting_[6];  // of the tame slots
   Extended actingParam_[6] = {};
