@@ -82,6 +82,15 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       actingKnown_[i] = true;
     }
   }
+  allTame_ = true;
+  anyActing_ = {~static_cast<unsigned __int128>(0), 0};
+  for (int n = 0; n < distinctCount_; ++n) {
+    const int i = distinct_[n];
+    allTame_ = allTame_ && constants_[i].tame;
+    if (!constants_[i].tame) continue;
+    if (acting_[i].low < anyActing_.low) anyActing_.low = acting_[i].low;
+    if (acting_[i].high > anyActing_.high) anyActing_.high = acting_[i].high;
+  }
   for (int i = 0; i < 6; ++i)
     slotUses_[i] = static_cast<std::uint8_t>((usedByGroup2_[i] ? 1u << 2 : 0u) | (usedByGroup3_[i] ? 1u << 3 : 0u));
   negB1_ = -st.B1;
@@ -229,7 +238,8 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
   unsigned computed = 0;
-  for (int n = 0; n < distinctCount_; ++n) {
+  const int slots = safe && allTame_ && !anyActing_.Contains(rKey) ? 0 : distinctCount_;
+  for (int n = 0; n < slots; ++n) {
     const int i = distinct_[n];
     const bool used = (p.uses & slotUses_[i]) != 0;
     if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;

@@ -102,6 +102,10 @@ class PairForces {
   int group_[kMaxTaons + 1] = {};
   GroupConstants constants_[6];
   ActingWindow acting_[6];  // of the tame slots
+  // Every distinct slot is tame, and a safe r outside this window (the
+  // union of their windows) has no term to compute.
+  bool allTame_ = false;
+  ActingWindow anyActing_;
   Extended actingParam_[6] = {};
   bool actingKnown_[6] = {};
   Extended negB1_ = 0;
