@@ -290,17 +290,27 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   }
 }
 
-Extended PairForces::Sum(int k, int axis) const {
-  Extended sum = 0;
+void PairForces::Sums(int k, Extended force[3]) const {
+  if (axes_ == 3)
+    SumsOf<3>(k, force);
+  else
+    SumsOf<2>(k, force);
+}
+
+template <int Axes>
+void PairForces::SumsOf(int k, Extended force[3]) const {
+  Extended sum[Axes];
+  for (int axis = 0; axis < Axes; ++axis) sum[axis] = 0;
   for (int i = 0; i < sourceCount_; ++i) {
     const int j = sources_[i];
     if (j == k) continue;
-    if (rule_[j] == Rule::Add)
-      sum = Contribution(k, j, axis) + sum;
-    else
-      sum = sum - Contribution(k, j, axis);
+    if (rule_[j] == Rule::Add) {
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = Contribution(k, j, axis) + sum[axis];
+    } else {
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - Contribution(k, j, axis);
+    }
   }
-  return sum;
+  for (int axis = 0; axis < Axes; ++axis) force[axis] = sum[axis];
 }
 
 }  // namespace velmora

@@ -48,8 +48,10 @@ class PairForces {
   // once. Reads the committed positions of the state given to Prepare.
   void ComputePairs();
 
-  // The force on receiver k along axis 0, 1 or 2 (X, Y, Z).
-  Extended Sum(int k, int axis) const;
+  // The forces on receiver k along the axes given to Prepare (X, Y and, with
+  // 3 axes, Z) into force[0..axes-1]. The sums of the axes run side by side,
+  // each in its own order.
+  void Sums(int k, Extended force[3]) const;
 
   // Counted over every ComputePairs since construction.
   ExecutedOperations Operations() const;
@@ -70,6 +72,8 @@ class PairForces {
   void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const;
   void Measure(const Pair& p, int index, ChunkWork& w) const;
   void ComputeContributions(const Pair& p, int index, const ChunkWork& w) const;
+  template <int Axes>
+  void SumsOf(int k, Extended force[3]) const;
   Extended& Contribution(int k, int j, int axis) const {
     return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
   }
