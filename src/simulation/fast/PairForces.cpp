@@ -43,15 +43,23 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   for (int j = 1; j <= n_; ++j)
     if (st.IsPresent(j) && rule_[j] != Rule::None) sources_[sourceCount_++] = j;
 
+  // The pair factor depends only on whether b - a is odd.
+  const bool negative[2] = {PairSign(0, 0, sw) * ScopeSign(sw) < 0, PairSign(0, 1, sw) * ScopeSign(sw) < 0};
+  bool present[kMaxTaons + 1] = {};
+  bool acts[kMaxTaons + 1] = {};
+  for (int i = 1; i <= n_; ++i) {
+    present[i] = st.IsPresent(i);
+    acts[i] = rule_[i] != Rule::None;
+  }
   pairs_.clear();
   for (int a = 1; a <= n_; ++a) {
-    if (!st.IsPresent(a)) continue;
+    if (!present[a]) continue;
     for (int b = a + 1; b <= n_; ++b) {
-      if (!st.IsPresent(b) || !(receives_[a] || receives_[b])) continue;
-      const bool fromA = receives_[b] && rule_[a] != Rule::None;
-      const bool fromB = receives_[a] && rule_[b] != Rule::None;
+      if (!present[b] || !(receives_[a] || receives_[b])) continue;
+      const bool fromA = receives_[b] && acts[a];
+      const bool fromB = receives_[a] && acts[b];
       const unsigned uses = (fromA ? 1u << group_[a] : 0u) | (fromB ? 1u << group_[b] : 0u);
-      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), fromA, fromB, PairSign(a, b, sw) * ScopeSign(sw) < 0});
+      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), fromA, fromB, negative[(b - a) & 1]});
     }
   }
   nextPair_.store(0, std::memory_order_relaxed);
