@@ -157,15 +157,16 @@ double GroupTermNs() {
   constexpr int kTerms = 60;  // a multiple of 1 to 4
   const GroupConstants k = MakeGroupConstants(1.2L);
   interleaved::TermInput in[kTerms];
-  Extended out[kTerms];
+  Extended r[kTerms], rPow2[kTerms], out[kTerms];
   for (int i = 0; i < kTerms; ++i) {
-    const Extended r = 0.9L + 0.005L * i;
-    in[i] = {&k, r, ReducedDistance(k, r), x87::Exp(Extended(-2) * x87::Ln(r))};
+    r[i] = 0.9L + 0.005L * i;
+    rPow2[i] = x87::Exp(Extended(-2) * x87::Ln(r[i]));
+    in[i] = {&k, &r[i], &rPow2[i], &out[i]};
   }
   return MedianOf3([&] {
     const double start = ThreadSeconds();
     for (int round = 0; round < kRounds / 4; ++round) {
-      for (int i = 0; i + L <= kTerms; i += L) interleaved::GroupTerms<L>(&in[i], &out[i]);
+      for (int i = 0; i + L <= kTerms; i += L) interleaved::GroupTerms<L>(&in[i]);
       asm volatile("" : : "m"(out) : "memory");
     }
     return (ThreadSeconds() - start) * 1e9 / (static_cast<double>(kRounds / 4) * kTerms);

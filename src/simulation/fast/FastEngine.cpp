@@ -121,8 +121,10 @@ class FastEngine : public FastStepEngine {
   // reference's commit pass.
   void IntegrateAndCommit(TaonState& st, const StepOptions& o, int k, int axes) const {
     const bool hasCool = RulesOf(o.edition).hasCool;
+    Extended force[3];
+    forces_.Sums(k, force);
     for (int axis = 0; axis < axes; ++axis) {
-      const Extended f = forces_.Sum(k, axis);
+      const Extended f = force[axis];
       const Extended a = f * st.Dt;
       AxisArrays arr = ArraysOf(st, axis);
       const Extended velocity = hasCool ? CoolingFactor(o) * arr.nextVelo[k] + a : arr.nextVelo[k] + a;

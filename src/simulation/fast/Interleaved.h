@@ -36,20 +36,23 @@ inline void RadialPowers(const Extended r[L], Extended lnR[L], Extended rPow2[L]
   Exp<L>(x, rPow2);
 }
 
-// One lane of group terms: FastGroupTerm(*k, r, s, rPow2).
+// One lane of group terms: *out := FastGroupTerm(*k, *r, s, *rPow2) with
+// s = ReducedDistance(*k, *r). The lane reads its inputs where they lie and
+// writes its result in place, so no 80-bit value is copied to set it up.
 struct TermInput {
   const GroupConstants* k;
-  Extended r;
-  Extended s;
-  Extended rPow2;
+  const Extended* r;
+  const Extended* rPow2;
+  Extended* out;
 };
 
 // FastGroupTerm of L inputs, lane by lane in the order of its steps.
 template <int L>
-inline void GroupTerms(const TermInput in[L], Extended out[L]) {
-  Extended a[L], lnS[L], arg[L], s20[L], b[L], c[L], s18[L], e[L], f[L], lnX[L], inv[L], h[L], p[L];
-  VELMORA_LANES(L) a[l] = in[l].rPow2 * in[l].k->g;
-  VELMORA_LANES(L) lnS[l] = x87::Ln(in[l].s);
+inline void GroupTerms(const TermInput in[L]) {
+  Extended s[L], a[L], lnS[L], arg[L], s20[L], b[L], c[L], s18[L], e[L], f[L], lnX[L], inv[L], h[L], p[L];
+  VELMORA_LANES(L) s[l] = ReducedDistance(*in[l].k, *in[l].r);
+  VELMORA_LANES(L) a[l] = *in[l].rPow2 * in[l].k->g;
+  VELMORA_LANES(L) lnS[l] = x87::Ln(s[l]);
   VELMORA_LANES(L) arg[l] = Extended(20) * lnS[l];
   Exp<L>(arg, s20);                                        // Power(s, 20)
   VELMORA_LANES(L) b[l] = (kTwoAndHalf - s20[l]) * a[l];
@@ -58,13 +61,13 @@ inline void GroupTerms(const TermInput in[L], Extended out[L]) {
   Exp<L>(arg, s18);                                        // Power(s, 18)
   VELMORA_LANES(L) e[l] = -(c[l] - lnS[l] * (s18[l] * in[l].k->s18Factor));
   VELMORA_LANES(L) f[l] = kTwoAndHalf - s20[l];
-  VELMORA_LANES(L) lnX[l] = x87::Ln(in[l].k->ratio * in[l].r);
+  VELMORA_LANES(L) lnX[l] = x87::Ln(in[l].k->ratio * *in[l].r);
   VELMORA_LANES(L) arg[l] = Extended(-1) * lnX[l];
   Exp<L>(arg, inv);                                        // Power(x, -1)
   VELMORA_LANES(L) h[l] = inv[l] * f[l];
   VELMORA_LANES(L) arg[l] = h[l] * lnS[l];
   Exp<L>(arg, p);                                          // Power(s, h)
-  VELMORA_LANES(L) out[l] = p[l] * e[l];
+  VELMORA_LANES(L) *in[l].out = p[l] * e[l];
 }
 
 #undef VELMORA_LANES

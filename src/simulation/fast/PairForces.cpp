@@ -31,7 +31,8 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   axes_ = axes;
   for (int i = 1; i <= n_; ++i) {
     receives_[i] = receives[i];
-    switch (GroupOf(i, n_)) {
+    group_[i] = GroupOf(i, n_);
+    switch (group_[i]) {
       case 1: rule_[i] = sw.group1Off ? Rule::None : (sw.vForm ? Rule::Subtract : Rule::Add); break;
       case 2: rule_[i] = sw.group2Off ? Rule::None : Rule::Add; break;
       default: rule_[i] = sw.group3Off ? Rule::None : Rule::Add; break;
@@ -42,11 +43,24 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   for (int j = 1; j <= n_; ++j)
     if (st.IsPresent(j) && rule_[j] != Rule::None) sources_[sourceCount_++] = j;
 
+  // The pair factor depends only on whether b - a is odd.
+  const bool negative[2] = {PairSign(0, 0, sw) * ScopeSign(sw) < 0, PairSign(0, 1, sw) * ScopeSign(sw) < 0};
+  bool present[kMaxTaons + 1] = {};
+  bool acts[kMaxTaons + 1] = {};
+  for (int i = 1; i <= n_; ++i) {
+    present[i] = st.IsPresent(i);
+    acts[i] = rule_[i] != Rule::None;
+  }
   pairs_.clear();
   for (int a = 1; a <= n_; ++a) {
-    if (!st.IsPresent(a)) continue;
-    for (int b = a + 1; b <= n_; ++b)
-      if (st.IsPresent(b) && (receives_[a] || receives_[b])) pairs_.push_back({a, b});
+    if (!present[a]) continue;
+    for (int b = a + 1; b <= n_; ++b) {
+      if (!present[b] || !(receives_[a] || receives_[b])) continue;
+      const bool fromA = receives_[b] && acts[a];
+      const bool fromB = receives_[a] && acts[b];
+      const unsigned uses = (fromA ? 1u << group_[a] : 0u) | (fromB ? 1u << group_[b] : 0u);
+      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), fromA, fromB, negative[(b - a) & 1]});
+    }
   }
   nextPair_.store(0, std::memory_order_relaxed);
   if (pairs_.empty()) return 0;  // the reference computes no term either
@@ -62,9 +76,11 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       }
     usedByGroup2_[i] = usedByGroup3_[i] = false;
   }
+  distinctCount_ = 0;
   for (int i = 0; i < 6; ++i) {
     (i < 3 ? usedByGroup2_ : usedByGroup3_)[slot_[i]] = true;
     if (slot_[i] != i) continue;
+    distinct_[distinctCount_++] = i;
     constants_[i] = MakeGroupConstants(params[i]);
     // The window depends on the parameter alone; it is found again only
     // when the parameter changes.
@@ -74,6 +90,17 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       actingKnown_[i] = true;
     }
   }
+  allTame_ = true;
+  anyActing_ = {~static_cast<unsigned __int128>(0), 0};
+  for (int n = 0; n < distinctCount_; ++n) {
+    const int i = distinct_[n];
+    allTame_ = allTame_ && constants_[i].tame;
+    if (!constants_[i].tame) continue;
+    if (acting_[i].low < anyActing_.low) anyActing_.low = acting_[i].low;
+    if (acting_[i].high > anyActing_.high) anyActing_.high = acting_[i].high;
+  }
+  for (int i = 0; i < 6; ++i)
+    slotUses_[i] = static_cast<std::uint8_t>((usedByGroup2_[i] ? 1u << 2 : 0u) | (usedByGroup3_[i] ? 1u << 3 : 0u));
   negB1_ = -st.B1;
   return x87::StatusWord() & x87::kFaultFlags;
 }
@@ -84,11 +111,9 @@ struct PairForces::ChunkWork {
     int pair;  // index in the chunk
     int slot;
     bool keep;  // computed only for the faults it may raise
-    interleaved::TermInput in;
   };
   Extended d[kChunk][3];
   Extended r[kChunk];
-  bool uses[kChunk][4];
   bool radial[kChunk];
   unsigned computed[kChunk];  // bit i: value[i] holds term i, otherwise it is +0
   Extended lnR[kChunk];
@@ -162,14 +187,14 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   w.radialsDone += static_cast<std::uint64_t>(radials);
 
   // The group terms.
-  for (int t = 0; t < w.termCount; ++t) w.terms[t].in.rPow2 = w.rPow2[w.terms[t].pair];
   InLanes(w.termCount, [&](auto lanes, int j) {
     constexpr int L = decltype(lanes)::value;
     interleaved::TermInput in[L];
-    Extended out[L];
-    for (int l = 0; l < L; ++l) in[l] = w.terms[j + l].in;
-    interleaved::GroupTerms<L>(in, out);
-    for (int l = 0; l < L; ++l) w.value[w.terms[j + l].pair][w.terms[j + l].slot] = out[l];
+    for (int l = 0; l < L; ++l) {
+      const ChunkWork::Term& t = w.terms[j + l];
+      in[l] = {&constants_[t.slot], &w.r[t.pair], &w.rPow2[t.pair], &w.value[t.pair][t.slot]};
+    }
+    interleaved::GroupTerms<L>(in);
   });
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
@@ -180,7 +205,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   Extended arg[kChunk];
   int ones = 0;
   for (int i = 0; i < n; ++i) {
-    if (!w.uses[i][1]) continue;
+    if (!(pairs_[first + static_cast<std::size_t>(i)].uses & (1u << 1))) continue;
     if (sw_.vForm) {
       w.oneMinusLnR[i] = Extended(1) - w.lnR[i];
       arg[ones] = (st_->B1 / w.r[i]) * w.lnR[i];
@@ -217,33 +242,27 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   const Extended r = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
   w.r[index] = r;
 
-  // Does the source a act on b, and b on a?
-  const bool fromA = receives_[b] && rule_[a] != Rule::None;
-  const bool fromB = receives_[a] && rule_[b] != Rule::None;
-  bool* uses = w.uses[index];
-  for (int g = 1; g <= 3; ++g) uses[g] = (fromA && GroupOf(a, n_) == g) || (fromB && GroupOf(b, n_) == g);
-
   const unsigned __int128 rKey = bits::OrderKey(r);
   const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
   unsigned computed = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (slot_[i] != i) continue;
-    const GroupConstants& k = constants_[i];
-    const bool used = (uses[2] && usedByGroup2_[i]) || (uses[3] && usedByGroup3_[i]);
-    if (k.tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
-    w.terms[w.termCount++] = {index, i, !used, {&k, r, ReducedDistance(k, r), 0}};
+  const int slots = safe && allTame_ && !anyActing_.Contains(rKey) ? 0 : distinctCount_;
+  for (int n = 0; n < slots; ++n) {
+    const int i = distinct_[n];
+    const bool used = (p.uses & slotUses_[i]) != 0;
+    if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
+    w.terms[w.termCount++] = {index, i, !used};
     computed |= 1u << i;
   }
   w.computed[index] = computed;
-  w.radial[index] = w.termCount > before || uses[1];
+  w.radial[index] = w.termCount > before || (p.uses & (1u << 1));
 }
 
 void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork& w) const {
   const TaonState& st = *st_;
   const int a = p.a;
   const int b = p.b;
-  const bool* uses = w.uses[index];
+  const auto uses = [&p](int group) { return (p.uses >> group) & 1u; };
   const unsigned computed = w.computed[index];
   auto value = [&](int slot) { return (computed >> slot) & 1 ? w.value[index][slot] : Extended(0); };
   const Extended r = w.r[index];
@@ -251,11 +270,11 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   // What a source of each group puts in front of w: the group 1 factors, or
   // the bracket of the three terms of groups 2 and 3.
   Extended bracket[4] = {0, 0, 0, 0};
-  if (uses[2]) bracket[2] = ((Extended(0) + value(slot_[0])) + value(slot_[1])) + value(slot_[2]);
-  if (uses[3]) bracket[3] = ((Extended(0) + value(slot_[3])) + value(slot_[4])) + value(slot_[5]);
-  const Extended rPow2 = uses[1] ? w.rPow2[index] : Extended(0);
-  const Extended groupOneFactor = uses[1] ? w.groupOneFactor[index] : Extended(0);
-  const Extended oneMinusLnR = uses[1] && sw_.vForm ? w.oneMinusLnR[index] : Extended(0);
+  if (uses(2)) bracket[2] = ((Extended(0) + value(slot_[0])) + value(slot_[1])) + value(slot_[2]);
+  if (uses(3)) bracket[3] = ((Extended(0) + value(slot_[3])) + value(slot_[4])) + value(slot_[5]);
+  const Extended rPow2 = uses(1) ? w.rPow2[index] : Extended(0);
+  const Extended groupOneFactor = uses(1) ? w.groupOneFactor[index] : Extended(0);
+  const Extended oneMinusLnR = uses(1) && sw_.vForm ? w.oneMinusLnR[index] : Extended(0);
 
   auto contribution = [&](int source, Extended wq) -> Extended {
     switch (GroupOf(source, n_)) {
@@ -268,29 +287,38 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
     }
   };
 
-  // w = (q Delta) / r. With q = +-1 and Delta of b to a the negative of
-  // that of a to b, w of one direction is exactly minus w of the other.
-  const bool fromA = receives_[b] && rule_[a] != Rule::None;
-  const bool fromB = receives_[a] && rule_[b] != Rule::None;
-  const Extended q = Extended(PairSign(a, b, sw_) * ScopeSign(sw_));
+  // w = (q Delta) / r. q Delta with q = +-1 is exact: Delta or its
+  // negative. With Delta of b to a the negative of that of a to b, w of one
+  // direction is exactly minus w of the other.
   for (int axis = 0; axis < axes_; ++axis) {
-    const Extended wq = (q * w.d[index][axis]) / r;
-    if (fromB) Contribution(a, b, axis) = contribution(b, wq);
-    if (fromA) Contribution(b, a, axis) = contribution(a, -wq);
+    const Extended delta = w.d[index][axis];
+    const Extended wq = (p.qNegative ? -delta : delta) / r;
+    if (p.fromB) Contribution(a, b, axis) = contribution(b, wq);
+    if (p.fromA) Contribution(b, a, axis) = contribution(a, -wq);
   }
 }
 
-Extended PairForces::Sum(int k, int axis) const {
-  Extended sum = 0;
+void PairForces::Sums(int k, Extended force[3]) const {
+  if (axes_ == 3)
+    SumsOf<3>(k, force);
+  else
+    SumsOf<2>(k, force);
+}
+
+template <int Axes>
+void PairForces::SumsOf(int k, Extended force[3]) const {
+  Extended sum[Axes];
+  for (int axis = 0; axis < Axes; ++axis) sum[axis] = 0;
   for (int i = 0; i < sourceCount_; ++i) {
     const int j = sources_[i];
     if (j == k) continue;
-    if (rule_[j] == Rule::Add)
-      sum = Contribution(k, j, axis) + sum;
-    else
-      sum = sum - Contribution(k, j, axis);
+    if (rule_[j] == Rule::Add) {
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = Contribution(k, j, axis) + sum[axis];
+    } else {
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - Contribution(k, j, axis);
+    }
   }
-  return sum;
+  for (int axis = 0; axis < Axes; ++axis) force[axis] = sum[axis];
 }
 
 }  // namespace velmora

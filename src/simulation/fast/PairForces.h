@@ -48,15 +48,22 @@ class PairForces {
   // once. Reads the committed positions of the state given to Prepare.
   void ComputePairs();
 
-  // The force on receiver k along axis 0, 1 or 2 (X, Y, Z).
-  Extended Sum(int k, int axis) const;
+  // The forces on receiver k along the axes given to Prepare (X, Y and, with
+  // 3 axes, Z) into force[0..axes-1]. The sums of the axes run side by side,
+  // each in its own order.
+  void Sums(int k, Extended force[3]) const;
 
   // Counted over every ComputePairs since construction.
   ExecutedOperations Operations() const;
 
  private:
+  // What depends on the two taons alone, found once per Prepare.
   struct Pair {
-    int a, b;  // a < b
+    int a, b;           // a < b
+    std::uint8_t uses;  // bit g: a source of group g acts on a receiver of the pair
+    bool fromA;         // a acts on b
+    bool fromB;         // b acts on a
+    bool qNegative;     // the pair factor q is -1
   };
   // How the contribution of a source taon enters the sum.
   enum class Rule : std::uint8_t { None, Add, Subtract };
@@ -65,6 +72,8 @@ class PairForces {
   void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const;
   void Measure(const Pair& p, int index, ChunkWork& w) const;
   void ComputeContributions(const Pair& p, int index, const ChunkWork& w) const;
+  template <int Axes>
+  void SumsOf(int k, Extended force[3]) const;
   Extended& Contribution(int k, int j, int axis) const {
     return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
   }
@@ -89,8 +98,18 @@ class PairForces {
   int slot_[6] = {};
   bool usedByGroup2_[6] = {};
   bool usedByGroup3_[6] = {};
+  // The distinct slots, and for each the groups that use it (bits as in
+  // Pair::uses).
+  int distinct_[6] = {};
+  int distinctCount_ = 0;
+  std::uint8_t slotUses_[6] = {};
+  int group_[kMaxTaons + 1] = {};
   GroupConstants constants_[6];
   ActingWindow acting_[6];  // of the tame slots
+  // Every distinct slot is tame, and a safe r outside this window (the
+  // union of their windows) has no term to compute.
+  bool allTame_ = false;
+  ActingWindow anyActing_;
   Extended actingParam_[6] = {};
   bool actingKnown_[6] = {};
   Extended negB1_ = 0;

@@ -81,17 +81,18 @@ void ExpectLanesMatch(const std::vector<const TermCase*>& cases) {
   std::vector<GroupConstants> k;
   for (const TermCase* c : cases) k.push_back(MakeGroupConstants(c->P));
   interleaved::TermInput in[L];
+  Extended r[L], rPow2[L], out[L];
   Outcome single[L];
   std::uint16_t expectedFlags = 0;
   for (int l = 0; l < L; ++l) {
-    const Extended rPow2 = x87::Exp(Extended(-2) * x87::Ln(cases[l]->r));
-    in[l] = {&k[l], cases[l]->r, ReducedDistance(k[l], cases[l]->r), rPow2};
-    single[l] = SingleTerm(k[l], *cases[l], rPow2);
+    r[l] = cases[l]->r;
+    rPow2[l] = x87::Exp(Extended(-2) * x87::Ln(cases[l]->r));
+    in[l] = {&k[l], &r[l], &rPow2[l], &out[l]};
+    single[l] = SingleTerm(k[l], *cases[l], rPow2[l]);
     expectedFlags |= single[l].flags;
   }
-  Extended out[L];
   const Outcome lanes = Flagged([&] {
-    interleaved::GroupTerms<L>(in, out);
+    interleaved::GroupTerms<L>(in);
     return out[0];
   });
   EXPECT_EQ(lanes.flags, expectedFlags);
