@@ -48,7 +48,7 @@ int CodeOf(const std::function<void()>& step) {
   return 0;
 }
 
-class SpecialFilesTest : public ::testing::Test {
+class NonRegularFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(::mkfifo(Fifo().c_str(), 0666), 0);
@@ -65,7 +65,7 @@ class SpecialFilesTest : public ::testing::Test {
   RecordBuffer buffer_;
 };
 
-TEST_F(SpecialFilesTest, ReadingFailsAtOnceAsAnOpenFailure) {
+TEST_F(NonRegularFilesTest, ReadingFailsAtOnceAsAnOpenFailure) {
   for (const std::string& path : Specials()) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(ReadDocument(path, buffer_, OpenStyle::Tested));
@@ -77,7 +77,7 @@ TEST_F(SpecialFilesTest, ReadingFailsAtOnceAsAnOpenFailure) {
   }
 }
 
-TEST_F(SpecialFilesTest, WritingIsRefusedAndTouchesNothing) {
+TEST_F(NonRegularFilesTest, WritingIsRefusedAndTouchesNothing) {
   TaonState state;
   state.TaonCount = 60;
   for (const std::string& path : Specials()) {
