@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ScratchFolder.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
@@ -40,21 +41,7 @@ Result RunArgs(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-class Batch : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("velmora-batch-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  fs::path dir_;
-};
+class Batch : public ScratchFolder {};
 
 TEST_F(Batch, BadCommandLinesPrintUsage) {
   const std::vector<std::vector<std::string>> bad = {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ScratchFolder.h"
 #include "ScenePictures.h"
 
 namespace velmora {
@@ -20,26 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Pictures : public ::testing::Test {
+class Pictures : public ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("velmora-pictures-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   int Run(std::vector<std::string> args, std::string* err = nullptr) {
     std::ostringstream out, e;
     const int status = RunBatch(args, out, e, false, MakeScenePictures);
     if (err != nullptr) *err = e.str();
     return status;
   }
-  fs::path dir_;
 };
 
 // Frame k of a run equals the final picture of a run of k * N steps.
