@@ -39,11 +39,12 @@ struct LegendLine {
   QColor colour;
 };
 
-// Value range of all series from sample `first` on, always including 0.
-std::pair<double, double> ValueRange(const std::vector<Series>& series, std::size_t first = 0) {
+// Value range of all series at distances from rFrom on, always including 0.
+std::pair<double, double> ValueRange(const std::vector<Series>& series, double rFrom = 0) {
   double lo = 0, hi = 0;
   for (const Series& s : series)
-    for (std::size_t k = first; k < s.curve->values.size(); ++k) {
+    for (std::size_t k = 0; k < s.curve->values.size(); ++k) {
+      if (s.curve->r[k] < rFrom) continue;
       lo = std::min(lo, s.factor * s.curve->values[k]);
       hi = std::max(hi, s.factor * s.curve->values[k]);
     }
@@ -92,12 +93,11 @@ class Panel {
  private:
   void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
     // The ends are labelled with the extremes; the drawing leaves a margin.
-    const std::size_t first = static_cast<std::size_t>(shapeFrom_ * series.front().curve->values.size());
-    const auto [lo, hi] = ValueRange(series, first);
+    const double rMax = series.front().curve->rMax;
+    const auto [lo, hi] = ValueRange(series, shapeFrom_ * rMax);
     const auto [allLo, allHi] = ValueRange(series);
     const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
     const double bottom = lo - pad, top = hi + pad;
-    const double rMax = series.front().curve->rMax;
     // Points beyond the range are held just outside the plot, which clips
     // them: a painter path takes no coordinates of 1e60.
     auto toY = [&](double v) {
@@ -131,9 +131,8 @@ class Panel {
     for (const Series& s : series) {
       QPainterPath path;
       const auto& values = s.curve->values;
-      const double n = static_cast<double>(values.size());
       for (std::size_t k = 0; k < values.size(); ++k) {
-        const QPointF point(toX(rMax * static_cast<double>(k + 1) / n), toY(s.factor * values[k]));
+        const QPointF point(toX(s.curve->r[k]), toY(s.factor * values[k]));
         if (k == 0)
           path.moveTo(point);
         else
