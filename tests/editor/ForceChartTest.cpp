@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EditorFixture.h"
+#include "appkit/WindowLook.h"
 #include "editor/ForceChart.h"
 #include "editor/ForceCurves.h"
 #include "simulation/Checked.h"
@@ -286,6 +287,30 @@ class ForceChartTest : public QObject {
           break;
         }
     QVERIFY2(rows > top.height() / 3, qPrintable(QString::number(rows)));
+    QVERIFY(FlagsClear());
+  }
+
+  // B = 0.01 peaks near r = 0 at about 2700, C = 1 at about 27, D = 20 at
+  // about 1.4: over the range of all values the D term, most of the
+  // distances shown, would be a flat line. The range is taken without the
+  // small distances, so the D peak spans a good part of the lower chart.
+  void aNarrowPeakDoesNotFlattenTheGroupTerms() {
+    ForceChart chart('.');
+    QVERIFY(chart.ShowGroupTerms({1, 0.01L, 1, 20}, {0, 0.01L, 1, 20}));
+    QVERIFY(*std::max_element(chart.GroupTerms().group2.values.begin(), chart.GroupTerms().group2.values.end()) >
+            1000);
+    // The lower chart right of the small parameters' peaks (x >= 40).
+    const int top = ForceChart::kHeight / 2 + 40;
+    const QImage lower = chart.grab().toImage().copy(40, top, ForceChart::kWidth - 46, ForceChart::kHeight - top - 16);
+    const QRgb group2 = GroupColour(2).rgb() & 0xFFFFFF;
+    int rows = 0;
+    for (int y = 0; y < lower.height(); ++y)
+      for (int x = 0; x < lower.width(); ++x)
+        if ((lower.pixel(x, y) & 0xFFFFFF) == group2) {
+          ++rows;
+          break;
+        }
+    QVERIFY2(rows > lower.height() / 3, qPrintable(QString::number(rows)));
     QVERIFY(FlagsClear());
   }
 };
