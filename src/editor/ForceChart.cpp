@@ -19,6 +19,11 @@ const QColor kBackground(0, 0, 0);
 // Where a curve that grows without bound toward r = 0 is given its range,
 // as a share of the distances shown.
 constexpr double kShapeFrom = 0.1;
+// The group terms peak at about 1 / P: a small P's peak near r = 0 can
+// stand thousands of times above the largest P's curve, which would be
+// drawn flat. When the whole range is more than this many times as tall as
+// the range from kShapeFrom on, the latter is taken.
+constexpr double kFlattening = 10;
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
 // The colours of the groups' parameter fields.
@@ -39,11 +44,12 @@ struct LegendLine {
   QColor colour;
 };
 
-// Value range of all series from sample `first` on, always including 0.
-std::pair<double, double> ValueRange(const std::vector<Series>& series, std::size_t first = 0) {
+// Value range of all series at distances from rFrom on, always including 0.
+std::pair<double, double> ValueRange(const std::vector<Series>& series, double rFrom = 0) {
   double lo = 0, hi = 0;
   for (const Series& s : series)
-    for (std::size_t k = first; k < s.curve->values.size(); ++k) {
+    for (std::size_t k = 0; k < s.curve->values.size(); ++k) {
+      if (s.curve->r[k] < rFrom) continue;
       lo = std::min(lo, s.factor * s.curve->values[k]);
       hi = std::max(hi, s.factor * s.curve->values[k]);
     }
@@ -55,13 +61,17 @@ class Panel {
   Panel(QPainter& painter, QRect area, std::function<QString(double)> number)
       : p_(painter), area_(area), number_(std::move(number)) {}
 
-  // `note` is written in place of a plot when no series has values. With
-  // `shapeFrom` > 0 the vertical range is that of the distances from
-  // shapeFrom * rMax on, so a curve that grows without bound toward r = 0
-  // keeps its shape visible; the values beyond the range are named.
+  // How the vertical range is chosen: from every value, from the distances
+  // from kShapeFrom * rMax on (a curve that grows without bound toward
+  // r = 0 keeps its shape visible), or from those distances only when the
+  // values before them would flatten the rest. The values beyond the range
+  // are named.
+  enum class Range { kAll, kShape, kShapeIfFlattened };
+
+  // `note` is written in place of a plot when no series has values.
   void Draw(const QString& title, const std::vector<LegendLine>& legend,
-            const std::vector<Series>& series, const QString& note, double shapeFrom = 0) {
-    shapeFrom_ = shapeFrom;
+            const std::vector<Series>& series, const QString& note, Range range = Range::kAll) {
+    range_ = range;
     p_.fillRect(area_, kBackground);
     const QFontMetrics fm = p_.fontMetrics();
     int y = area_.top() + 2;
@@ -92,12 +102,16 @@ class Panel {
  private:
   void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
     // The ends are labelled with the extremes; the drawing leaves a margin.
-    const std::size_t first = static_cast<std::size_t>(shapeFrom_ * series.front().curve->values.size());
-    const auto [lo, hi] = ValueRange(series, first);
+    const double rMax = series.front().curve->rMax;
+    const double shapeFrom = range_ == Range::kAll ? 0 : kShapeFrom * rMax;
+    auto [lo, hi] = ValueRange(series, shapeFrom);
     const auto [allLo, allHi] = ValueRange(series);
+    if (range_ == Range::kShapeIfFlattened && allHi - allLo <= kFlattening * (hi - lo)) {
+      lo = allLo;
+      hi = allHi;
+    }
     const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
     const double bottom = lo - pad, top = hi + pad;
-    const double rMax = series.front().curve->rMax;
     // Points beyond the range are held just outside the plot, which clips
     // them: a painter path takes no coordinates of 1e60.
     auto toY = [&](double v) {
@@ -119,10 +133,11 @@ class Panel {
     p_.drawText(QRect(plot.right() - 80, labelTop, 84, fm.height()), Qt::AlignRight,
                 number_(rMax));
     if (allLo < lo || allHi > hi) {
-      const double beyond = allHi > hi ? allHi : allLo;
+      QString beyond = allLo < lo ? number_(allLo) : QString();
+      if (allHi > hi) beyond += (beyond.isEmpty() ? "" : " and ") + number_(allHi);
       p_.drawText(QRect(plot.left() + 3, plot.top() + fm.height(), plot.width() - 3, fm.height() * 2),
                   Qt::AlignRight | Qt::TextWordWrap,
-                  QStringLiteral("off the chart near r = 0: to ") + number_(beyond));
+                  QStringLiteral("off the chart at r < ") + number_(shapeFrom) + ": to " + beyond);
     }
 
     p_.save();
@@ -131,9 +146,8 @@ class Panel {
     for (const Series& s : series) {
       QPainterPath path;
       const auto& values = s.curve->values;
-      const double n = static_cast<double>(values.size());
       for (std::size_t k = 0; k < values.size(); ++k) {
-        const QPointF point(toX(rMax * static_cast<double>(k + 1) / n), toY(s.factor * values[k]));
+        const QPointF point(toX(s.curve->r[k]), toY(s.factor * values[k]));
         if (k == 0)
           path.moveTo(point);
         else
@@ -147,7 +161,7 @@ class Panel {
 
   QPainter& p_;
   QRect area_;
-  double shapeFrom_ = 0;
+  Range range_ = Range::kAll;
   std::function<QString(double)> number_;
 };
 
@@ -228,7 +242,7 @@ void ForceChart::Redraw() {
            switches_.group1Off ? QStringLiteral("Group 1 is switched out.")
                                : QStringLiteral("No curve yet: type A1 and B1."),
            // A negative B1 grows without bound toward r = 0.
-           b1_ < 0 ? kShapeFrom : 0);
+           b1_ < 0 ? Panel::Range::kShape : Panel::Range::kAll);
 
   auto params = [this](const char* g, const GroupTermParameters& q) {
     return QString("%1: A %2, B %3, C %4, D %5")
@@ -248,7 +262,8 @@ void ForceChart::Redraw() {
                {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
               groupTerms,
               groupTerms.empty() ? QStringLiteral("Groups 2 and 3 are switched out.")
-                                 : QStringLiteral("No curve yet: B, C and D of both groups must be above 0."));
+                                 : QStringLiteral("No curve yet: B, C and D of both groups must be above 0."),
+              Panel::Range::kShapeIfFlattened);
   update();
 }
 

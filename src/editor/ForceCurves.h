@@ -11,12 +11,14 @@
 
 namespace velmora {
 
+// The even grid: r = rMax * k / n for k = 1..n.
 inline constexpr int kCurveSamples = 400;
 
-// Values at r = rMax * k / n for k = 1..n (n = values.size()), in double for
-// drawing.
+// Values at increasing distances 0 < r[k] <= rMax (the last one rMax), in
+// double for drawing.
 struct ForceCurve {
   double rMax = 0;
+  std::vector<double> r;
   std::vector<double> values;
 };
 
@@ -37,7 +39,9 @@ struct GroupTermCurves {
 
 // A * (((0 + GroupTerm(B, r)) + GroupTerm(C, r)) + GroupTerm(D, r)) for
 // groups 2 and 3 over one range, 0 < r <= 1.4 * largest P / 1.029, which
-// takes in every P's active distance near P / 1.029.
+// takes in every P's active distance near P / 1.029. A small P's peak is
+// far narrower than the even grid's step, so besides the even grid both
+// curves are sampled densely around every P / 1.029.
 std::optional<GroupTermCurves> GroupTermCurvesOf(const GroupTermParameters& group2,
                                                  const GroupTermParameters& group3,
                                                  int samples = kCurveSamples);

@@ -1,12 +1,15 @@
 // Image1: charts of the force law for the easy square's parameters that
 // follow the typed parameters, never fault and never show an error.
 
+#include <algorithm>
 #include <cmath>
 
 #include "EditorFixture.h"
+#include "appkit/WindowLook.h"
 #include "editor/ForceChart.h"
 #include "editor/ForceCurves.h"
 #include "simulation/Checked.h"
+#include "simulation/ForceLaw.h"
 #include "simulation/X87.h"
 
 namespace velmora::test {
@@ -22,6 +25,46 @@ long double Potential(long double P, long double r) {
   return std::pow(s, 10 * (2.5L - std::pow(s, 20.0L)) / s);
 }
 
+// The extremes of A * (T(B) + T(C) + T(D)) over 0 < r <= rMax, found apart
+// from the chart's samples: a fine even scan, then a golden-section search in
+// the scan step around the best point.
+struct Extremes {
+  long double lo, hi;
+};
+
+long double GroupSumAt(const GroupTermParameters& p, long double r) {
+  return p.A * (GroupTerm<Extended>(p.B, r) + GroupTerm<Extended>(p.C, r) + GroupTerm<Extended>(p.D, r));
+}
+
+long double GoldenExtreme(const GroupTermParameters& p, long double a, long double b, int sign) {
+  const long double g = (std::sqrt(5.0L) - 1) / 2;
+  for (int i = 0; i < 200 && b - a > 1e-15L * b; ++i) {
+    const long double c = b - g * (b - a), d = a + g * (b - a);
+    if (sign * GroupSumAt(p, c) > sign * GroupSumAt(p, d))
+      b = d;
+    else
+      a = c;
+  }
+  return GroupSumAt(p, (a + b) / 2);
+}
+
+Extremes TrueExtremes(const GroupTermParameters& p, long double rMax) {
+  const int n = 200000;
+  const long double step = rMax / n;
+  int kLo = 1, kHi = 1;
+  long double lo = GroupSumAt(p, step), hi = lo;
+  for (int k = 2; k <= n; ++k) {
+    const long double v = GroupSumAt(p, step * k);
+    if (v < lo) lo = v, kLo = k;
+    if (v > hi) hi = v, kHi = k;
+  }
+  auto refine = [&](int k, int sign, long double found) {
+    const long double v = GoldenExtreme(p, step * std::max(k - 1, 1), std::min(step * (k + 1), rMax), sign);
+    return sign * v > sign * found ? v : found;
+  };
+  return {refine(kLo, -1, lo), refine(kHi, 1, hi)};
+}
+
 }  // namespace
 
 class ForceChartTest : public QObject {
@@ -35,6 +78,7 @@ class ForceChartTest : public QObject {
     QCOMPARE(curve->rMax, 3 * 2.718);
     const auto peak = std::max_element(curve->values.begin(), curve->values.end());
     QCOMPARE(peak - curve->values.begin(), 99);  // r = 100 * rMax / 600 = B1 / 2
+    QVERIFY(std::abs(curve->r[99] - 2.718 / 2) < 1e-12);
     QVERIFY(std::abs(*peak - 2 * 4 * std::exp(-2.0) / 2.718) < 1e-12);
     QVERIFY(FlagsClear());
   }
@@ -47,8 +91,12 @@ class ForceChartTest : public QObject {
     QVERIFY(curves);
     const double rMax = 1.4 * 1.25 / 1.029;
     QVERIFY(std::abs(curves->group2.rMax - rMax) < 1e-15);
-    // Sample k = 300 lies near 1.275, where only the D terms matter.
+    // The even grid's sample 300 lies near 1.275, where only the D terms
+    // matter.
     const long double r = static_cast<long double>(curves->group2.rMax) * 300 / 400;
+    const auto at = std::find(curves->group2.r.begin(), curves->group2.r.end(), static_cast<double>(r));
+    QVERIFY(at != curves->group2.r.end());
+    const std::size_t k = static_cast<std::size_t>(at - curves->group2.r.begin());
     const long double h = 1e-7L;
     auto minusDerivative = [&](long double P) {
       return -(Potential(P, r + h) - Potential(P, r - h)) / (2 * h);
@@ -56,9 +104,45 @@ class ForceChartTest : public QObject {
     const double expected2 = static_cast<double>(2 * minusDerivative(1.2L));
     const double expected3 = static_cast<double>(minusDerivative(1.25L));
     QVERIFY(std::abs(expected2) > 1);
-    QVERIFY(std::abs(curves->group2.values[299] - expected2) < 1e-5 * std::abs(expected2));
-    QVERIFY(std::abs(curves->group3.values[299] - expected3) < 1e-5 * std::abs(expected3));
+    QVERIFY(std::abs(curves->group2.values[k] - expected2) < 1e-5 * std::abs(expected2));
+    QVERIFY(std::abs(curves->group3.values[k] - expected3) < 1e-5 * std::abs(expected3));
     QVERIFY(FlagsClear());
+  }
+
+  // A small parameter gives a peak narrower than the even grid's step; the
+  // samples taken around each parameter's acting distance catch it, so the
+  // labelled extremes are within 1 % of the true ones.
+  void groupTermExtremesAreThoseOfTheLaw_data() {
+    QTest::addColumn<long double>("B");
+    QTest::addColumn<long double>("C");
+    QTest::addColumn<long double>("D");
+    QTest::newRow("easy square") << 0.3L << 0.671L << 1.2L;
+    QTest::newRow("B = 0.05") << 0.05L << 0.671L << 1.2L;
+    QTest::newRow("D = 12") << 0.3L << 0.671L << 12.0L;
+    QTest::newRow("D = 12 with B, C near it") << 8.0L << 10.0L << 12.0L;
+    QTest::newRow("B = 0.01, D = 20") << 0.01L << 1.0L << 20.0L;
+  }
+  void groupTermExtremesAreThoseOfTheLaw() {
+    QFETCH(long double, B);
+    QFETCH(long double, C);
+    QFETCH(long double, D);
+    const GroupTermParameters g2{1, B, C, D};
+    const GroupTermParameters g3{-2, B, C, D};
+    const auto curves = GroupTermCurvesOf(g2, g3);
+    QVERIFY(curves);
+    QVERIFY(FlagsClear());
+    for (const auto& [curve, p] : {std::pair{&curves->group2, g2}, std::pair{&curves->group3, g3}}) {
+      const Extremes truth = TrueExtremes(p, static_cast<long double>(curve->rMax));
+      x87::ClearFlags();
+      const auto [lo, hi] = std::minmax_element(curve->values.begin(), curve->values.end());
+      qInfo("%s: drawn %.6g .. %.6g, true %.6g .. %.6g", QTest::currentDataTag(), *lo, *hi,
+            static_cast<double>(truth.lo), static_cast<double>(truth.hi));
+      QVERIFY(std::abs(*hi - static_cast<double>(truth.hi)) <= 0.01 * std::abs(static_cast<double>(truth.hi)));
+      QVERIFY(std::abs(*lo - static_cast<double>(truth.lo)) <= 0.01 * std::abs(static_cast<double>(truth.lo)));
+      QVERIFY(std::is_sorted(curve->r.begin(), curve->r.end()));
+      QCOMPARE(curve->r.size(), curve->values.size());
+      QVERIFY(curve->r.front() > 0 && curve->r.back() == curve->rMax);
+    }
   }
 
   void valuesThatWouldFaultGiveNoCurve_data() {
@@ -203,6 +287,30 @@ class ForceChartTest : public QObject {
           break;
         }
     QVERIFY2(rows > top.height() / 3, qPrintable(QString::number(rows)));
+    QVERIFY(FlagsClear());
+  }
+
+  // B = 0.01 peaks near r = 0 at about 2700, C = 1 at about 27, D = 20 at
+  // about 1.4: over the range of all values the D term, most of the
+  // distances shown, would be a flat line. The range is taken without the
+  // small distances, so the D peak spans a good part of the lower chart.
+  void aNarrowPeakDoesNotFlattenTheGroupTerms() {
+    ForceChart chart('.');
+    QVERIFY(chart.ShowGroupTerms({1, 0.01L, 1, 20}, {0, 0.01L, 1, 20}));
+    QVERIFY(*std::max_element(chart.GroupTerms().group2.values.begin(), chart.GroupTerms().group2.values.end()) >
+            1000);
+    // The lower chart right of the small parameters' peaks (x >= 40).
+    const int top = ForceChart::kHeight / 2 + 40;
+    const QImage lower = chart.grab().toImage().copy(40, top, ForceChart::kWidth - 46, ForceChart::kHeight - top - 16);
+    const QRgb group2 = GroupColour(2).rgb() & 0xFFFFFF;
+    int rows = 0;
+    for (int y = 0; y < lower.height(); ++y)
+      for (int x = 0; x < lower.width(); ++x)
+        if ((lower.pixel(x, y) & 0xFFFFFF) == group2) {
+          ++rows;
+          break;
+        }
+    QVERIFY2(rows > lower.height() / 3, qPrintable(QString::number(rows)));
     QVERIFY(FlagsClear());
   }
 };
