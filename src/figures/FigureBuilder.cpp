@@ -65,15 +65,12 @@ void BuildEasySquare(TaonState& t) {
     t.VeloX[i] = 0;
     t.VeloY[i] = 0;
     t.VeloZ[i] = 0;
-    t.NextVeloX[i] = t.VeloX[i];
-    t.NextVeloY[i] = t.VeloY[i];
-    t.NextVeloZ[i] = t.VeloZ[i];
+    // The corners were placed in the Display arrays; they become the
+    // committed positions, and every working copy follows.
     t.CoordX[i] = t.DisplayX[i];
-    t.NextX[i] = t.CoordX[i];
     t.CoordY[i] = t.DisplayY[i];
-    t.NextY[i] = t.CoordY[i];
     t.CoordZ[i] = t.DisplayZ[i];
-    t.NextZ[i] = t.CoordZ[i];
+    t.SyncWorkingCopies(i);
   }
 }
 
