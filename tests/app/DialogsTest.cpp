@@ -6,7 +6,7 @@
 
 #include "AppFixture.h"
 
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "appkit/Dialogs.h"
 #include "appkit/ErrorGuard.h"
 #include "appkit/NumericKeyFilter.h"
@@ -166,5 +166,5 @@ class DialogsTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::DialogsTest)
+VELMORA_QTEST("DialogsTest", velmora::DialogsTest);
 #include "DialogsTest.moc"

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "documents/CommentPath.h"
 #include "view/widgets/ListingModel.h"
 
@@ -287,5 +287,5 @@ class DocumentCommandsTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::DocumentCommandsTest)
+VELMORA_QTEST("DocumentCommandsTest", velmora::DocumentCommandsTest);
 #include "DocumentCommandsTest.moc"

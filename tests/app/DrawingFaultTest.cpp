@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 
 namespace velmora {
 
@@ -73,5 +73,5 @@ class DrawingFaultTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::DrawingFaultTest)
+VELMORA_QTEST("DrawingFaultTest", velmora::DrawingFaultTest);
 #include "DrawingFaultTest.moc"

@@ -13,7 +13,7 @@
 #include "AppFixture.h"
 #include "BatchRun.h"
 #include "ScenePictures.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "figures/LatticeFixture.h"
 #include "simulation/NumberText.h"
 
@@ -151,5 +151,5 @@ class ExportTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::ExportTest)
+VELMORA_QTEST("ExportTest", velmora::ExportTest);
 #include "ExportTest.moc"

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "view/widgets/ListingModel.h"
 
 namespace velmora {
@@ -107,5 +107,5 @@ class FigureCommandsTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::FigureCommandsTest)
+VELMORA_QTEST("FigureCommandsTest", velmora::FigureCommandsTest);
 #include "FigureCommandsTest.moc"

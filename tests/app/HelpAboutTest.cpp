@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "app/gui/AboutBox.h"
 #include "app/gui/HelpFiles.h"
 #include "app/gui/HelpWindow.h"
@@ -191,5 +191,5 @@ class HelpAboutTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::HelpAboutTest)
+VELMORA_QTEST("HelpAboutTest", velmora::HelpAboutTest);
 #include "HelpAboutTest.moc"

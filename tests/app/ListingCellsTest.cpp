@@ -9,7 +9,7 @@
 
 #include "AppFixture.h"
 #include "CellProbe.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "view/widgets/ListingModel.h"
 
 namespace velmora {
@@ -123,5 +123,5 @@ class ListingCellsTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::ListingCellsTest)
+VELMORA_QTEST("ListingCellsTest", velmora::ListingCellsTest);
 #include "ListingCellsTest.moc"

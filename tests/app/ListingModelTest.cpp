@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "simulation/TaonState.h"
 #include "view/widgets/ListingModel.h"
 
@@ -98,5 +98,5 @@ class ListingModelTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::ListingModelTest)
+VELMORA_QTEST("ListingModelTest", velmora::ListingModelTest);
 #include "ListingModelTest.moc"

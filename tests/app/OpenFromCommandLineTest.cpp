@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "documents/CommentPath.h"
 
 namespace velmora {
@@ -80,5 +80,5 @@ class OpenFromCommandLineTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::OpenFromCommandLineTest)
+VELMORA_QTEST("OpenFromCommandLineTest", velmora::OpenFromCommandLineTest);
 #include "OpenFromCommandLineTest.moc"

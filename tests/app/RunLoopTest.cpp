@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "app/gui/Lamp.h"
 #include "simulation/NumberText.h"
 #include "view/widgets/ListingModel.h"
@@ -314,5 +314,5 @@ class RunLoopTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::RunLoopTest)
+VELMORA_QTEST("RunLoopTest", velmora::RunLoopTest);
 #include "RunLoopTest.moc"

@@ -20,7 +20,7 @@
 #include <QTableView>
 
 #include "AppFixture.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "app/gui/Lamp.h"
 #include "documents/CommentPath.h"
 #include "view/widgets/ListingModel.h"
@@ -380,5 +380,5 @@ class StartupTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::StartupTest)
+VELMORA_QTEST("StartupTest", velmora::StartupTest);
 #include "StartupTest.moc"

@@ -11,7 +11,7 @@
 
 #include "AppFixture.h"
 #include "simulation/NumberText.h"
-#include "QtTestMain.h"
+#include "QtTests.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 
@@ -261,5 +261,5 @@ class ViewControlsTest : public QObject {
 
 }  // namespace velmora
 
-VELMORA_QTEST_MAIN(velmora::ViewControlsTest)
+VELMORA_QTEST("ViewControlsTest", velmora::ViewControlsTest);
 #include "ViewControlsTest.moc"

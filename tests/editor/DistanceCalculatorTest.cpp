@@ -129,11 +129,7 @@ class DistanceCalculatorTest : public QObject {
   }
 };
 
-// Run by EditorTestMain.cpp.
-int RunDistanceCalculatorTest(int argc, char** argv) {
-  DistanceCalculatorTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELMORA_QTEST("DistanceCalculatorTest", DistanceCalculatorTest);
 
 }  // namespace velmora::test
 

@@ -490,12 +490,7 @@ class EditorSaveTest : public QObject {
   }
 };
 
-// Run by EditorTestMain.cpp.
-int RunEditorDialogTest(int argc, char** argv) {
-  EditorDialogTest test;
-  EditorSaveTest save;
-  return QTest::qExec(&test, argc, argv) + QTest::qExec(&save, argc, argv);
-}
+VELMORA_QTEST("EditorDialogTest", EditorDialogTest, EditorSaveTest);
 
 }  // namespace velmora::test
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "appkit/AppState.h"
+#include "QtTests.h"
 #include "ScriptedDialogs.h"
 #include "editor/DaonsGrid.h"
 #include "editor/TEditDlg.h"

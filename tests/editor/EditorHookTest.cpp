@@ -100,11 +100,7 @@ class EditorHookTest : public QObject {
   }
 };
 
-// Run by EditorTestMain.cpp.
-int RunEditorHookTest(int argc, char** argv) {
-  EditorHookTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELMORA_QTEST("EditorHookTest", EditorHookTest);
 
 }  // namespace velmora::test
 

@@ -315,11 +315,7 @@ class ForceChartTest : public QObject {
   }
 };
 
-// Run by EditorTestMain.cpp.
-int RunForceChartTest(int argc, char** argv) {
-  ForceChartTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+VELMORA_QTEST("ForceChartTest", ForceChartTest);
 
 }  // namespace velmora::test
 

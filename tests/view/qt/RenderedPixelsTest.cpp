@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "ImageProbe.h"
+#include "QtTests.h"
 #include "ViewFixtures.h"
 #include "figures/FigureBuilder.h"
 #include "figures/SpiralChain.h"
 #include "view/PictureRenderer.h"
 #include "view/SceneRenderer.h"
 #include "view/qt/QImageSurface.h"
+
+// The application object is there for the fonts of the drawn text.
+VELMORA_GUI_APPLICATION();
 
 namespace velmora {
 namespace {
