@@ -9,6 +9,7 @@
 #include "LongDouble.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
+#include "simulation/DocumentValues.h"
 #include "simulation/WorkingCopies.h"
 #include "figures/FigureBuilder.h"
 
@@ -29,15 +30,11 @@ constexpr Triple kVelocities{&TaonState::VeloX, &TaonState::VeloY, &TaonState::V
 constexpr Triple kNextPositions{&TaonState::NextX, &TaonState::NextY, &TaonState::NextZ};
 constexpr Triple kNextVelocities{&TaonState::NextVeloX, &TaonState::NextVeloY, &TaonState::NextVeloZ};
 
-struct Parameter {
-  const char* name;
-  Extended TaonState::*member;
-};
-constexpr Parameter kParameters[] = {
-    {"dt", &TaonState::Dt}, {"A1", &TaonState::A1}, {"B1", &TaonState::B1}, {"A2", &TaonState::A2},
-    {"B2", &TaonState::B2}, {"C2", &TaonState::C2}, {"D2", &TaonState::D2}, {"A3", &TaonState::A3},
-    {"B3", &TaonState::B3}, {"C3", &TaonState::C3}, {"D3", &TaonState::D3},
-};
+// A document value's attribute name: the table's name, with the time step
+// in lower case as Python spells it.
+std::string AttributeName(const DocumentValue& value) {
+  return value.member == &TaonState::Dt ? std::string("dt") : std::string(value.name);
+}
 
 py::array ReadOnly(py::array a) {
   a.attr("flags").attr("writeable") = false;
@@ -175,23 +172,25 @@ Arrays are read-only copies: change them by assigning a whole array, e.g.
     p = state.positions.copy(); p[0, 2] = "0.5"; state.positions = p
 )";
 
-std::string ParameterDoc(const std::string& name) {
-  return (name == "dt" ? std::string("Time step Dt") : "Force parameter " + name) +
+std::string ParameterDoc(const DocumentValue& value) {
+  const std::string name = value.name;
+  return (value.group == 0 ? "Time step " + name : "Force parameter " + name) +
          " as a numpy.longdouble. Set it from a numpy.longdouble, a number, or decimal text with '.' "
-         "(\"0.1\" gives the same bits as velmora-batch --set " + (name == "dt" ? "Dt" : name) + "=0.1).";
+         "(\"0.1\" gives the same bits as velmora-batch --set " + name + "=0.1).";
 }
 
 void BindParameters(py::class_<PyState>& c) {
-  for (const Parameter& p : kParameters) {
-    const auto member = p.member;
-    const std::string doc = ParameterDoc(p.name);
+  for (const DocumentValue& value : kDocumentValues) {
+    const auto member = value.member;
+    const std::string name = AttributeName(value);
+    const std::string doc = ParameterDoc(value);
     c.def_property(
-        p.name,
+        name.c_str(),
         [member](const PyState& s) {
           s.CheckIdle();
           return ToLongDouble(s.taons.*member);
         },
-        [member, name = std::string(p.name)](PyState& s, const py::object& v) {
+        [member, name](PyState& s, const py::object& v) {
           s.CheckIdle();
           s.taons.*member = FromPython(v, name.c_str());
         },

@@ -15,15 +15,13 @@
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
+#include "simulation/DocumentValues.h"
 #include "view/widgets/FittingCellDelegate.h"
 
 namespace velmora {
 
 namespace {
 
-const QColor kGroup1Colour = GroupColour(1);
-const QColor kGroup2Colour = GroupColour(2);
-const QColor kGroup3Colour = GroupColour(3);
 const QColor kBlue(0, 0, 255);
 
 constexpr int kMiddle = 224;  // left edge of the middle column
@@ -106,39 +104,36 @@ void TEditDlg::BuildControls() {
 
 void TEditDlg::BuildParameterFields() {
   const int x2 = kMiddle + 104;  // second field of a row
-  EditDT = MakeLabelledEdit(this, "EditDT", "dt=", "0,01", kMiddle, 6, 24, 80);
+  const DocumentValue& dt = kDocumentValues[0];
+  MakeLabelledEdit(this, dt.fieldName, "dt=", dt.editorText, kMiddle, 6, 24, 80);
 
   struct Group {
     const char* caption;
     const char* rangeName;
     const char* range;
-    QColor colour;
     int top;
   };
-  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", kGroup1Colour, 34},
-                          {"for PES1", "Edit2", "21 -:- 40", kGroup2Colour, 84},
-                          {"for PES2", "Edit3", "41 -:- 60", kGroup3Colour, 156}};
+  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", 34},
+                          {"for PES1", "Edit2", "21 -:- 40", 84},
+                          {"for PES2", "Edit3", "41 -:- 60", 156}};
   QLineEdit** ranges[] = {&Edit1, &Edit2, &Edit3};
   for (int g = 0; g < 3; ++g) {
     MakeLabel(this, groups[g].caption, QRect(kMiddle, groups[g].top, 100, 18));
     *ranges[g] = MakeEdit(this, groups[g].rangeName, groups[g].range,
-                          QRect(x2 + 20, groups[g].top - 1, 80, 20), groups[g].colour);
+                          QRect(x2 + 20, groups[g].top - 1, 80, 20), GroupColour(g + 1));
   }
 
-  auto field = [&](const char* name, const char* label, const char* text, int x, int y,
-                   const QColor& colour) {
-    return MakeLabelledEdit(this, name, label, text, x, y, 22, 78, colour);
-  };
-  EditA1 = field("EditA1", "A1", "0", kMiddle, 54, kGroup1Colour);
-  EditB1 = field("EditB1", "B1", "0", x2, 54, kGroup1Colour);
-  EditA2 = field("EditA2", "A2", "0", kMiddle, 104, kGroup2Colour);
-  EditB2 = field("EditB2", "B2", "0", x2, 104, kGroup2Colour);
-  EditC2 = field("EditC2", "C2", "0", kMiddle, 128, kGroup2Colour);
-  EditD2 = field("EditD2", "D2", "1.2", x2, 128, kGroup2Colour);
-  EditA3 = field("EditA3", "A3", "0", kMiddle, 176, kGroup3Colour);
-  EditB3 = field("EditB3", "B3", "0", x2, 176, kGroup3Colour);
-  EditC3 = field("EditC3", "C3", "0", kMiddle, 200, kGroup3Colour);
-  EditD3 = field("EditD3", "D3", "1.2", x2, 200, kGroup3Colour);
+  // Each group's parameters below its caption, two to a row, in the order
+  // of kDocumentValues.
+  int placed[4] = {};
+  for (const DocumentValue& value : kDocumentValues) {
+    if (value.group == 0) continue;
+    const int k = placed[value.group]++;
+    const int x = k % 2 == 0 ? kMiddle : x2;
+    const int y = groups[value.group - 1].top + 20 + k / 2 * 24;
+    MakeLabelledEdit(this, value.fieldName, value.name, value.editorText, x, y, 22, 78,
+                     GroupColour(value.group));
+  }
 }
 
 void TEditDlg::BuildTaonFields() {
@@ -161,10 +156,12 @@ void TEditDlg::BuildTaonFields() {
   DaoTrue->setObjectName("DaoTrue");
   DaoTrue->setGeometry(kMiddle, 350, 204, 20);
 
-  // Only these fields take the numeric key filter; the group 2 and 3
-  // parameters and every other field accept any text.
-  for (QLineEdit* f : {EditDT, EditA1, EditB1, EditX, EditY, EditZ, EditV, EditU, EditW})
-    NumericKeyFilter::Attach(f);
+  // Only dt, the group 1 parameters and the taon's fields take the numeric
+  // key filter; the group 2 and 3 parameters and every other field accept
+  // any text.
+  for (const DocumentValue& value : kDocumentValues)
+    if (value.group <= 1) NumericKeyFilter::Attach(ValueField(this, value.fieldName));
+  for (QLineEdit* f : {EditX, EditY, EditZ, EditV, EditU, EditW}) NumericKeyFilter::Attach(f);
 }
 
 void TEditDlg::BuildButtons() {

@@ -26,10 +26,6 @@ constexpr double kShapeFrom = 0.1;
 constexpr double kFlattening = 10;
 const QColor kAxis(128, 128, 128);
 const QColor kText(255, 255, 255);
-// The colours of the groups' parameter fields.
-const QColor kGroup1Colour = GroupColour(1);
-const QColor kGroup2Colour = GroupColour(2);
-const QColor kGroup3Colour = GroupColour(3);
 
 struct Series {
   const ForceCurve* curve;
@@ -234,9 +230,9 @@ void ForceChart::Redraw() {
   const QString groupOneTitle = vFormShown_ ? QStringLiteral("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
                                             : QStringLiteral("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
   std::vector<Series> groupOne;
-  if (!switches_.group1Off) groupOne.push_back({&groupOne_, kGroup1Colour, Qt::SolidLine, 1.5, q});
+  if (!switches_.group1Off) groupOne.push_back({&groupOne_, GroupColour(1), Qt::SolidLine, 1.5, q});
   top.Draw(groupOneTitle,
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, kGroup1Colour)},
+           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, GroupColour(1))},
             {switches_.group1Off ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
            groupOne,
            switches_.group1Off ? QStringLiteral("Group 1 is switched out.")
@@ -249,16 +245,16 @@ void ForceChart::Redraw() {
         .arg(g, Number(q.A), Number(q.B), Number(q.C), Number(q.D));
   };
   std::vector<Series> groupTerms;
-  if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, kGroup2Colour, Qt::SolidLine, 3.0, q});
-  if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, kGroup3Colour, Qt::DashLine, 1.2, q});
+  if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, GroupColour(2), Qt::SolidLine, 3.0, q});
+  if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, GroupColour(3), Qt::DashLine, 1.2, q});
   QString shown = switches_.group2Off && switches_.group3Off ? QStringLiteral("groups 2, 3 out")
                   : switches_.group2Off                      ? QStringLiteral("group 2 out (PES1-out)")
                   : switches_.group3Off                      ? QStringLiteral("group 3 out (PES2-out)")
                                                              : QString();
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
   bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
-              {{params("2", group2_), legendColour(groupTermsStale_, kGroup2Colour)},
-               {params("3", group3_), legendColour(groupTermsStale_, kGroup3Colour)},
+              {{params("2", group2_), legendColour(groupTermsStale_, GroupColour(2))},
+               {params("3", group3_), legendColour(groupTermsStale_, GroupColour(3))},
                {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
               groupTerms,
               groupTerms.empty() ? QStringLiteral("Groups 2 and 3 are switched out.")

@@ -64,8 +64,9 @@ void TEditDlg::ConnectHandlers() {
   DaonsTable->OnClick = [this] { guard_.Run([this] { DaonsTableClick(); }); };
   DaonsTable->OnDblClick = [this] { guard_.Run([this] { DaonsTableDblClick(); }); };
 
-  for (QLineEdit* f : {EditA1, EditB1, EditA2, EditB2, EditC2, EditD2, EditA3, EditB3, EditC3, EditD3})
-    connect(f, &QLineEdit::textEdited, this, [this] { UpdateChart(); });
+  for (const DocumentValue& value : kDocumentValues)
+    if (value.group != 0)
+      connect(ValueField(this, value.fieldName), &QLineEdit::textEdited, this, [this] { UpdateChart(); });
 }
 
 bool TEditDlg::Execute() {
@@ -126,6 +127,11 @@ Extended TEditDlg::FieldNumber(const QLineEdit* field) const {
   return TextToFloat(field->text().toStdString(), state_.decimalSeparator);
 }
 
+void TEditDlg::ReadGroupFields(int group, TaonState& into) const {
+  for (const DocumentValue& value : kDocumentValues)
+    if (value.group == group) into.*value.member = FieldNumber(ValueField(this, value.fieldName));
+}
+
 void TEditDlg::FillEditorGrid() {
   const TaonState& t = state_.taons;
   const TaonArray<Extended>* values[3];
@@ -177,16 +183,16 @@ void TEditDlg::UpdateChart() {
   // Only conversions can throw here; the curves themselves never fault.
   bool groupOneShown = false, groupTermsShown = false;
   Image1->SetSwitches(switches_ ? switches_() : ForceSwitches{});
+  TaonState p;
   try {
-    groupOneShown = Image1->ShowGroupOne(FieldNumber(EditA1), FieldNumber(EditB1));
+    ReadGroupFields(1, p);
+    groupOneShown = Image1->ShowGroupOne(p.A1, p.B1);
   } catch (const ConversionError&) {
   }
   try {
-    const GroupTermParameters g2{FieldNumber(EditA2), FieldNumber(EditB2), FieldNumber(EditC2),
-                                 FieldNumber(EditD2)};
-    const GroupTermParameters g3{FieldNumber(EditA3), FieldNumber(EditB3), FieldNumber(EditC3),
-                                 FieldNumber(EditD3)};
-    groupTermsShown = Image1->ShowGroupTerms(g2, g3);
+    ReadGroupFields(2, p);
+    ReadGroupFields(3, p);
+    groupTermsShown = Image1->ShowGroupTerms({p.A2, p.B2, p.C2, p.D2}, {p.A3, p.B3, p.C3, p.D3});
   } catch (const ConversionError&) {
   }
   Image1->SetStale(!groupOneShown, !groupTermsShown);

@@ -29,6 +29,7 @@ class QPushButton;
 namespace velmora {
 
 struct AppState;
+struct TaonState;
 class DaonsGrid;
 class Dialogs;
 class ForceChart;
@@ -108,6 +109,9 @@ class TEditDlg : public QDialog {
   void UpdateChart();
 
   Extended FieldNumber(const QLineEdit* field) const;
+  // The parameter fields of one group into their members of `into`, in the
+  // order of kDocumentValues; a field that does not convert throws.
+  void ReadGroupFields(int group, TaonState& into) const;
   QString Text(Extended value) const;
 
   AppState& state_;
@@ -124,10 +128,8 @@ class TEditDlg : public QDialog {
   bool paintDue_ = false;
 
   ForceChart* Image1 = nullptr;
-  QLineEdit* EditDT = nullptr;
-  QLineEdit *EditA1 = nullptr, *EditB1 = nullptr;
-  QLineEdit *EditA2 = nullptr, *EditB2 = nullptr, *EditC2 = nullptr, *EditD2 = nullptr;
-  QLineEdit *EditA3 = nullptr, *EditB3 = nullptr, *EditC3 = nullptr, *EditD3 = nullptr;
+  // The fields of dt and the ten parameters are found through
+  // kDocumentValues (ValueField).
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   QLabel* NumberOfTaon = nullptr;
   QLineEdit *EditX = nullptr, *EditY = nullptr, *EditZ = nullptr;

@@ -16,8 +16,8 @@ struct ParameterOverride {
   Extended value;
 };
 
-// Reads "NAME=VALUE": NAME one of Dt, A1, B1, A2, B2, C2, D2, A3, B3, C3,
-// D3, VALUE a number with '.' as the decimal separator. A bad text throws
+// Reads "NAME=VALUE": NAME one of the names of kDocumentValues (Dt, A1 ..
+// D3), VALUE a number with '.' as the decimal separator. A bad text throws
 // UsageError.
 ParameterOverride ParseOverride(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "simulation/DocumentValues.h"
 #include "simulation/X87.h"
 #include "simulation/fast/ExtendedBits.h"
 #include "simulation/fast/PairForces.h"
@@ -34,9 +35,8 @@ AxisArrays ArraysOf(TaonState& st, int axis) {
 // non-finite bits are left to it.
 bool ReadsOnlyFiniteValues(const TaonState& st, const StepPlan& plan) {
   if (st.TaonCount < 0 || st.TaonCount > kMaxTaons) return false;
-  const Extended scalars[] = {st.Dt, st.A1, st.B1, st.A2, st.B2, st.C2, st.D2, st.A3, st.B3, st.C3, st.D3};
-  for (Extended x : scalars)
-    if (!bits::IsFinite(x)) return false;
+  for (const DocumentValue& value : kDocumentValues)
+    if (!bits::IsFinite(st.*value.member)) return false;
   for (int i = 1; i <= st.TaonCount; ++i) {
     if (!st.IsPresent(i)) continue;
     if (!bits::IsFinite(st.CoordX[i]) || !bits::IsFinite(st.CoordY[i]) || !bits::IsFinite(st.CoordZ[i]))
