@@ -2,6 +2,8 @@
 // Loading the last document: start file -> document -> easy square. The
 // window's start-up and its View > Show Images > Taons command both load
 // through this one function and differ only in what they show afterwards.
+// Also what stands in for a document that is not there, and the opening of
+// a chosen document (File > Open, a document named on the command line).
 
 #include <functional>
 #include <string>
@@ -34,5 +36,33 @@ struct LastDocumentTarget {
 // open throws its IoError).
 LastDocument LoadLastDocument(const std::string& startFilePath, const LastDocumentTarget& target,
                               const std::function<void()>& named);
+
+// The names a state takes in place of a document's: the spiral picture's,
+// and the easy square's when View > Show Images > Taons finds no name.
+inline constexpr const char* kPictureName = "DazizeVudize";
+inline constexpr const char* kEasySquareName = "This is a stabil structur of taons";
+
+// The start-up without a last document: the figure of `figureKind` (as
+// BuildFigure in `pictureMode`), named kPictureName.
+void BuildStartPicture(TaonState& taons, bool pictureMode, int figureKind, std::string& fileName);
+// The start-up's load: LoadLastDocument, with the start picture (as
+// BuildStartPicture) in place of a last document that the start file does
+// not name. A missing start file is created empty; when that fails, its
+// IoError is thrown after the picture is built, so a window still has
+// something to show.
+LastDocument LoadLastDocumentAtStart(const std::string& startFilePath, const LastDocumentTarget& target,
+                                     const std::function<void()>& named, bool pictureMode, int figureKind);
+// View > Show Images > Taons when the start file names no document: the
+// easy square, named kEasySquareName.
+void BuildNamelessSquare(TaonState& taons, std::string& fileName);
+
+// Opens the document at `path`: reads it strictly into the record buffer,
+// writes its name into the start file, and only then takes the name as
+// StartFileText and FileName and unpacks the record into the taons. After
+// a failure (its IoError thrown) only the record buffer may have changed:
+// a window still names the document it shows, and Save cannot overwrite
+// the chosen file with the old state.
+void OpenChosenDocument(const std::string& path, const std::string& startFilePath,
+                        const LastDocumentTarget& target);
 
 }  // namespace velmora

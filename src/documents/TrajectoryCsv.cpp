@@ -22,4 +22,10 @@ void AppendTrajectoryRows(std::string& out, const TaonState& st, long long step,
   }
 }
 
+std::string ListingCsv(const TaonState& st) {
+  std::string csv = kTrajectoryHeader;
+  AppendTrajectoryRows(csv, st, st.StepCount, AbsentTaons::Mark);
+  return csv;
+}
+
 }  // namespace velmora

@@ -22,4 +22,8 @@ enum class AbsentTaons {
 // Appends the rows of every taon 1..TaonCount at `step` to `out`.
 void AppendTrajectoryRows(std::string& out, const TaonState& st, long long step, AbsentTaons absent);
 
+// The window's listing export: the header, then every taon at the state's
+// StepCount, absent ones marked.
+std::string ListingCsv(const TaonState& st);
+
 }  // namespace velmora

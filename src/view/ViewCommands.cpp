@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "simulation/Checked.h"
+#include "view/ViewMatrix.h"
 
 namespace velmora {
 
@@ -25,6 +26,20 @@ Extended AddSteps(Extended a, int k, Extended step) { return Value(Checked(a) + 
 Extended Turned(Extended angle, Extended increment) { return Value(Checked(angle) + Checked(increment)); }
 
 }  // namespace
+
+void StartView(ViewState& v) {
+  v.Scale = 120.0L;
+  v.DeltaTheta = 0;
+  v.DeltaPsi = 0;
+  v.DeltaPhi = 0;
+  BuildDeltaMatrix(v);
+}
+
+void SetStartSteps(ViewState& v) {
+  v.PanStep = 5.0L;
+  v.ScaleStep = 3.0L;
+  v.AngleStep = 0.01L;
+}
 
 Extended& IncrementOf(ViewState& v, Rotation r) {
   switch (r) {

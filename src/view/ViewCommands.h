@@ -1,6 +1,6 @@
 #pragma once
 // What the view controls do to the view state, free of any window: the
-// rotation pad, the zoom buttons, the "Amplitude" slider, Move to center, the
+// start values, the rotation pad, the zoom buttons, the "Amplitude" slider, Move to center, the
 // pan commands and the mouse-drag arithmetic. The window reads its controls,
 // calls these and redraws. The arithmetic is checked: a value driven out of
 // the extended range throws the fault and leaves the member unchanged.
@@ -8,6 +8,13 @@
 #include "view/ViewState.h"
 
 namespace velmora {
+
+// The view as the window starts: Scale 120, no increments, and the rotation
+// matrix built from them. The window applies the centre rule first.
+void StartView(ViewState& v);
+// The steps at start, once the last document is loaded: 5 pixels a pan
+// command, 3 a scale step, 0.01 radians an angle step.
+void SetStartSteps(ViewState& v);
 
 // One of the three rotations: its increment and the angle it turns.
 enum class Rotation { Theta, Psi, Phi };

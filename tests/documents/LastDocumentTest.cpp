@@ -1,5 +1,6 @@
 // Loading the last document: each of the four outcomes, what it changes and
-// when the name hook runs.
+// when the name hook runs; the start-up's load with its start picture; the
+// opening of a chosen document.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "TestFiles.h"
 #include "TestStates.h"
 #include "documents/Document.h"
+#include "documents/IoError.h"
 #include "documents/LastDocument.h"
 #include "figures/FigureBuilder.h"
 
@@ -16,9 +18,15 @@ namespace {
 
 class LastDocumentTest : public ::testing::Test {
  protected:
-  LastDocument Load() {
-    return LoadLastDocument(startFile_, LastDocumentTarget{startText_, fileName_, buffer_, taons_},
-                            [this] { namedWith_ = fileName_; });
+  LastDocumentTarget Target() { return LastDocumentTarget{startText_, fileName_, buffer_, taons_}; }
+  LastDocument Load() { return LoadLastDocument(startFile_, Target(), [this] { namedWith_ = fileName_; }); }
+  LastDocument LoadAtStart() {
+    return LoadLastDocumentAtStart(startFile_, Target(), [this] { namedWith_ = fileName_; }, true, kSpiralFigure);
+  }
+  TaonState Spiral() const {
+    TaonState spiral = taons_;
+    BuildFigure(spiral, true, kSpiralFigure);
+    return spiral;
   }
 
   test::ScratchFolder folder_;
@@ -70,6 +78,68 @@ TEST_F(LastDocumentTest, TheNamedDocumentIsLoaded) {
   EXPECT_EQ(std::memcmp(&taons_.CoordX[7], &saved.CoordX[7], 10), 0);
   EXPECT_EQ(std::memcmp(&taons_.NextX[7], &saved.CoordX[7], 10), 0);
   EXPECT_EQ(std::memcmp(buffer_.data(), scratch.data(), RecordBuffer::size()), 0);
+}
+
+// Without a name to load, the start-up shows the spiral picture; a missing
+// start file is created empty, and one that cannot be created is reported
+// once the picture stands.
+TEST_F(LastDocumentTest, TheStartUpShowsThePictureWhenNothingIsNamed) {
+  const TaonState spiral = Spiral();
+  EXPECT_EQ(LoadAtStart(), LastDocument::NoStartFile);
+  EXPECT_EQ(test::ReadText(startFile_), "");
+  EXPECT_EQ(fileName_, kPictureName);
+  EXPECT_TRUE(IdenticalBits(taons_, spiral));
+
+  fileName_ = "other";
+  EXPECT_EQ(LoadAtStart(), LastDocument::NoName);
+  EXPECT_EQ(fileName_, kPictureName);
+  EXPECT_TRUE(namedWith_.empty());
+
+  startFile_ = folder_ / "missing/Start.ruda";
+  fileName_ = "other";
+  EXPECT_THROW(LoadAtStart(), IoError);
+  EXPECT_EQ(fileName_, kPictureName);
+}
+
+TEST_F(LastDocumentTest, TheStartUpLoadsANamedDocumentAsTaonsDoes) {
+  test::WriteRaw(startFile_, folder_ / "gone.velm");
+  TaonState square = taons_;
+  BuildSquareFigure(square);
+  EXPECT_EQ(LoadAtStart(), LastDocument::EasySquare);
+  EXPECT_EQ(fileName_, folder_ / "gone.velm");
+  EXPECT_TRUE(IdenticalBits(taons_, square));
+}
+
+TEST_F(LastDocumentTest, TaonsWithoutANameShowTheEasySquareUnderItsOwnName) {
+  TaonState square = taons_;
+  BuildSquareFigure(square);
+  BuildNamelessSquare(taons_, fileName_);
+  EXPECT_EQ(fileName_, kEasySquareName);
+  EXPECT_TRUE(IdenticalBits(taons_, square));
+}
+
+TEST_F(LastDocumentTest, AChosenDocumentIsTakenOnlyOnceTheStartFileNamesIt) {
+  const std::string doc = folder_ / "cloud.velm";
+  const TaonState saved = test::DistinctState(5);
+  RecordBuffer scratch{};
+  WriteDocument(doc, saved, scratch);
+
+  // The start file cannot be written: the document is read, nothing taken.
+  const TaonState before = taons_;
+  const std::string blocked = folder_ / "missing/Start.ruda";
+  EXPECT_THROW(OpenChosenDocument(doc, blocked, Target()), IoError);
+  EXPECT_EQ(startText_, "before");
+  EXPECT_EQ(fileName_, "DazizeVudize");
+  EXPECT_TRUE(IdenticalBits(taons_, before));
+
+  OpenChosenDocument(doc, startFile_, Target());
+  EXPECT_EQ(test::ReadText(startFile_), doc);
+  EXPECT_EQ(startText_, doc);
+  EXPECT_EQ(fileName_, doc);
+  EXPECT_EQ(std::memcmp(&taons_.CoordX[7], &saved.CoordX[7], 10), 0);
+
+  EXPECT_THROW(OpenChosenDocument(folder_ / "absent.velm", startFile_, Target()), IoError);
+  EXPECT_EQ(fileName_, doc);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The view commands on the view state alone: zoom, slider, pans, the
-// mouse-drag arithmetic and a fault that leaves the member as it was.
+// The view commands on the view state alone: the start values, zoom,
+// slider, pans, the mouse-drag arithmetic and a fault that leaves the member
+// as it was.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,27 @@ TEST(ViewCommands, RotationPadStepsOneIncrement) {
   EXPECT_EQ(v.DeltaTheta, 0);
   ClearIncrements(v);
   EXPECT_EQ(v.DeltaPsi, 0);
+}
+
+TEST(ViewCommands, StartValuesLeaveNoTurnPending) {
+  ViewState v = Steps(0.5L, 7, 2);
+  v.Scale = 9;
+  v.DeltaTheta = 0.1L;
+  v.DeltaPhi = -0.3L;
+  StartView(v);
+  EXPECT_EQ(v.Scale, 120.0L);
+  EXPECT_EQ(v.DeltaTheta, 0);
+  EXPECT_EQ(v.DeltaPhi, 0);
+  // The matrix of no turn.
+  EXPECT_EQ(v.RotM11, 1.0L);
+  EXPECT_EQ(v.RotM22, 1.0L);
+  EXPECT_EQ(v.RotM33, 1.0L);
+  EXPECT_EQ(v.RotM12, 0);
+  EXPECT_EQ(v.AngleStep, 0.5L);  // the steps wait for SetStartSteps
+  SetStartSteps(v);
+  EXPECT_EQ(v.PanStep, 5.0L);
+  EXPECT_EQ(v.ScaleStep, 3.0L);
+  EXPECT_EQ(v.AngleStep, 0.01L);
 }
 
 TEST(ViewCommands, AnOverflowThrowsAndKeepsTheValue) {

@@ -15,11 +15,8 @@
 #include "documents/CommentFile.h"
 #include "documents/CommentPath.h"
 #include "documents/Document.h"
-#include "documents/IoError.h"
 #include "documents/LastDocument.h"
-#include "documents/RecordPacking.h"
 #include "documents/StartFile.h"
-#include "figures/FigureBuilder.h"
 #include "simulation/DocumentValues.h"
 #include "simulation/NumberText.h"
 
@@ -27,8 +24,7 @@ namespace velmora {
 
 namespace {
 
-// The name of the spiral picture, and the name shown for the easy square.
-constexpr const char* kPictureName = "DazizeVudize";
+// The name shown for the easy square of a last document that is missing.
 constexpr const char* kEasySquareText = "The easy square";
 constexpr const char* kCommentQuestion = "The text was changed. Save now?";
 
@@ -37,25 +33,16 @@ constexpr const char* kCommentQuestion = "The text was changed. Save now?";
 void TMainForm::ShowFileName(const std::string& text) { ShowFieldText(FName, PathToQString(text)); }
 
 void TMainForm::LoadStartDocument() {
-  const LastDocument outcome = LoadLastDocument(startFilePath_, LastDocumentOf(state_), [this] {
+  const auto named = [this] {
     state_.PictureMode = false;
     Go->setEnabled(true);
     ShowFileName(state_.FileName);
-  });
-  switch (outcome) {
+  };
+  // A failure to create the start file is reported by the caller.
+  switch (LoadLastDocumentAtStart(startFilePath_, LastDocumentOf(state_), named, state_.PictureMode,
+                                  state_.FigureKind)) {
     case LastDocument::NoStartFile:
-      try {
-        CreateEmptyStartFile(startFilePath_);
-      } catch (const IoError&) {
-        // Reported by the caller; the picture is built all the same, so the
-        // window starts with something to show.
-        BuildStartPicture();
-        throw;
-      }
-      BuildStartPicture();
-      return;
     case LastDocument::NoName:
-      BuildStartPicture();
       return;
     case LastDocument::EasySquare:
       FName->setText(QString::fromLatin1(kEasySquareText));
@@ -64,11 +51,6 @@ void TMainForm::LoadStartDocument() {
       LoadCommentFor(state_.FileName);
       return;
   }
-}
-
-void TMainForm::BuildStartPicture() {
-  BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-  state_.FileName = kPictureName;
 }
 
 void TMainForm::LoadCommentFor(const std::string& documentPath) {
@@ -103,30 +85,15 @@ void TMainForm::Open1Click() {
   const std::optional<std::string> chosen = dialogs_.AskOpenPath(this, lastOpenPath_);
   if (!chosen) return;
   lastOpenPath_ = *chosen;
-  ReadChosenDocument(*chosen);
+  OpenChosenDocument(*chosen, startFilePath_, LastDocumentOf(state_));
   ShowNewDocument();
   LoadCommentFor(state_.FileName);
-}
-
-// The part of Open after the dialog. The window switches to the new document
-// only once it has been read, the start file written and the record
-// unpacked: after a failure the window still names the document it shows,
-// and Save cannot overwrite the chosen file with the old state.
-void TMainForm::ReadChosenDocument(const std::string& path) {
-  ReadDocument(path, state_.recordBuffer, OpenStyle::Strict);
-  // StartFileText names the chosen file only once the start file holds it:
-  // the next paint copies it into FileName, and Save writes there.
-  std::string startFileText = state_.StartFileText;
-  WriteStartFile(startFilePath_, path, startFileText, CreateFailure::Strict);
-  state_.StartFileText = startFileText;
-  UnpackRecord(state_.recordBuffer, state_.taons);
-  state_.FileName = path;
 }
 
 // Open at start-up, in place of LoadStartDocument: the same steps as Open,
 // while the first paint, not this, draws the scene.
 void TMainForm::OpenStartDocument(const std::string& path) {
-  ReadChosenDocument(path);
+  OpenChosenDocument(path, startFilePath_, LastDocumentOf(state_));
   state_.PictureMode = false;
   Go->setEnabled(true);
   ShowFileName(state_.FileName);

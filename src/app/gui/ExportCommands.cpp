@@ -50,9 +50,7 @@ void TMainForm::ExportListingClick() {
   const std::optional<std::string> path = dialogs_.AskExportPath(this, lastListingPath_, kListingKind);
   if (!path) return;
   lastListingPath_ = *path;
-  std::string csv = kTrajectoryHeader;
-  AppendTrajectoryRows(csv, state_.taons, state_.taons.StepCount, AbsentTaons::Mark);
-  WriteBytes(*path, QByteArray::fromStdString(csv));
+  WriteBytes(*path, QByteArray::fromStdString(ListingCsv(state_.taons)));
 }
 
 }  // namespace velmora

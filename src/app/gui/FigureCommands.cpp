@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kStartFileMissing = "The start File not found.";
-constexpr const char* kEasySquareName = "This is a stabil structur of taons";
 
 }  // namespace
 
@@ -33,8 +32,7 @@ void TMainForm::Daons1Click() {
       dialogs_.Inform(this, QString::fromLatin1(kStartFileMissing));
       return;
     case LastDocument::NoName:
-      BuildSquareFigure(state_.taons);
-      state_.FileName = kEasySquareName;
+      BuildNamelessSquare(state_.taons, state_.FileName);
       FillListing();
       ShowFileName(state_.FileName);
       DrawSceneNow();

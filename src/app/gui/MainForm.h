@@ -180,7 +180,6 @@ class TMainForm : public QMainWindow {
   // DocumentCommands.cpp
   void LoadStartDocument();
   void OpenStartDocument(const std::string& path);
-  void ReadChosenDocument(const std::string& path);
   void New1Click();
   void Open1Click();
   void Save1Click();
@@ -189,8 +188,6 @@ class TMainForm : public QMainWindow {
   void CommentChange();
   void CommentExit();
   void ShowNewDocument();
-  // The spiral picture of a start without a last document.
-  void BuildStartPicture();
   void LoadCommentFor(const std::string& documentPath);
   void ShowFileName(const std::string& text);
 

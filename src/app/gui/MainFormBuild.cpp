@@ -1,7 +1,6 @@
 // The main window's controls, their places and looks, and its creation
 // (FormCreate).
 
-#include <string_view>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,7 +28,8 @@
 #include "app/gui/ProgramIcon.h"
 #include "appkit/WindowLook.h"
 #include "simulation/DocumentValues.h"
-#include "view/ViewMatrix.h"
+#include "figures/FigureBuilder.h"
+#include "view/ViewCommands.h"
 #include "view/Projection.h"
 #include "view/widgets/FittingCellDelegate.h"
 #include "view/widgets/ListingModel.h"
@@ -246,12 +246,6 @@ void TMainForm::BuildListingPages() {
 void TMainForm::BuildParameterPanel() {
   // Three columns, one per group: the group label, then its parameters in
   // the order of kDocumentValues, each with its start text.
-  const auto startText = [](std::string_view name) {
-    if (name == "B2" || name == "B3") return "0.3";
-    if (name == "C2" || name == "C3") return "0.671";
-    if (name == "D2" || name == "D3") return "1.2";
-    return "1";
-  };
   QLineEdit** groupLabels[3] = {&Edit1, &Edit2, &Edit3};
   const char* groupNames[3] = {"Edit1", "Edit2", "Edit3"};
   const char* groupTexts[3] = {" 0-:-20", "21-:-40", "41-:-60"};
@@ -268,14 +262,15 @@ void TMainForm::BuildParameterPanel() {
       const int y = 22 + row++ * 19;
       MakeLabel(Panel1, QString::fromLatin1(value.name), QRect(x0, y, 16, 18));
       QLineEdit* field =
-          MakeEdit(Panel1, value.fieldName, QString::fromLatin1(startText(value.name)), QRect(x0 + 16, y, 42, 18));
+          MakeEdit(Panel1, value.fieldName, QString::fromLatin1(value.windowText), QRect(x0 + 16, y, 42, 18));
       Colourise(field, colour);
     }
     MakeLabel(Panel1, QString::fromLatin1(groupCaptions[g]), QRect(x0, 99, 58, 14));
   }
 
   DtLabel = MakeLabel(Panel1, QStringLiteral("dt ="), QRect(2, 115, 26, 18), "DtLabel");
-  EditDT = MakeEdit(Panel1, "EditDT", QStringLiteral("0"), QRect(28, 115, 64, 18));
+  const DocumentValue& dt = kDocumentValues[0];
+  EditDT = MakeEdit(Panel1, dt.fieldName, QString::fromLatin1(dt.windowText), QRect(28, 115, 64, 18));
   NumericKeyFilter::Attach(EditDT);
 
   CheckBox1 = MakeCheckBox(Panel1, "CheckBox1", QStringLiteral("PE, E-out"), QRect(2, 135, 92, 17));
@@ -400,23 +395,17 @@ void TMainForm::FormCreate() {
   ViewState& view = state_.view;
   guard_.Run([&] {
     ApplyCentreRule(view, OuterWidth(), PanelTop());
-    view.Scale = 120.0L;
-    view.DeltaTheta = 0;
-    view.DeltaPsi = 0;
-    view.DeltaPhi = 0;
+    StartView(view);
     state_.PictureMode = true;
     state_.taons.TaonCount = kMaxTaons;
-    state_.FigureKind = 1;
-    BuildDeltaMatrix(view);
+    state_.FigureKind = kSpiralFigure;
   });
   // A strict failure of the load is shown; start-up still completes, so the
   // window is usable. A document named on the command line that cannot be
   // opened leaves the window as the load of the last document would.
   const bool opened = !documentToOpen_.empty() && guard_.Run([&] { OpenStartDocument(documentToOpen_); });
   if (!opened) guard_.Run([&] { LoadStartDocument(); });
-  view.PanStep = 5.0L;
-  view.ScaleStep = 3.0L;
-  view.AngleStep = 0.01L;
+  SetStartSteps(view);
   guard_.Run([&] {
     FillListing();
     FillParameterFields();
