@@ -115,8 +115,8 @@ class TMainForm : public QMainWindow {
   void BuildMenus();
   QAction* AddAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
                      void (TMainForm::*handler)());
-  QAction* AddHiddenAction(const char* name, const char* caption, const QKeySequence& key,
-                           void (TMainForm::*handler)());
+  // An action of the hidden "Manager" menu: its shortcut pans the view.
+  QAction* AddPanAction(const char* name, const char* caption, const QKeySequence& key, int dx, int dy);
   bool IsWindowShortcut(const QKeyEvent* key) const;
 
   // MainFormEvents.cpp
@@ -157,13 +157,8 @@ class TMainForm : public QMainWindow {
   void TimerTimer();
   void FormMouseDown(Qt::MouseButton button, int x, int y);
   void FormMouseUp(Qt::MouseButton button, int x, int y);
+  // The rotation pad's six turn buttons (DaoTeta .. DaoPhi1).
   void TurnOnce(Rotation rotation, int sign);
-  void DaoTetaClick();
-  void DaoTeta1Click();
-  void DaoPsiClick();
-  void DaoPsi1Click();
-  void DaoPhiClick();
-  void DaoPhi1Click();
   void DaoStopClick();
   void DaoBackClick();
   void DaoForvardClick();
@@ -171,10 +166,8 @@ class TMainForm : public QMainWindow {
   void ShowSpinClick();
   void ShowNumbersOfPointsClick();
   void MoveToCenterClick();
-  void Left1Click();
-  void Right1Click();
-  void Up1Click();
-  void Down1Click();
+  // The pan commands Left1, Right1, Up1, Down1.
+  void PanOnce(int dx, int dy);
   void DaonsTableDblClick();
 
   // DocumentCommands.cpp

@@ -361,14 +361,19 @@ void TMainForm::ConnectControls() {
   };
   on(Go, &QPushButton::clicked, &TMainForm::GoClick);
   on(DaoBack, &QToolButton::clicked, &TMainForm::DaoBackClick);
-  on(DaoTeta, &QToolButton::clicked, &TMainForm::DaoTetaClick);
-  on(DaoPsi, &QToolButton::clicked, &TMainForm::DaoPsiClick);
-  on(DaoPhi, &QToolButton::clicked, &TMainForm::DaoPhiClick);
   on(DaoStop, &QToolButton::clicked, &TMainForm::DaoStopClick);
-  on(DaoPhi1, &QToolButton::clicked, &TMainForm::DaoPhi1Click);
   on(DaoForvard, &QToolButton::clicked, &TMainForm::DaoForvardClick);
-  on(DaoTeta1, &QToolButton::clicked, &TMainForm::DaoTeta1Click);
-  on(DaoPsi1, &QToolButton::clicked, &TMainForm::DaoPsi1Click);
+  // The six rotation buttons: each turns one rotation once, one way.
+  const struct {
+    QToolButton* button;
+    Rotation rotation;
+    int sign;
+  } turns[] = {{DaoTeta, Rotation::Theta, -1}, {DaoTeta1, Rotation::Theta, +1},
+               {DaoPsi, Rotation::Psi, -1},     {DaoPsi1, Rotation::Psi, +1},
+               {DaoPhi, Rotation::Phi, +1},     {DaoPhi1, Rotation::Phi, -1}};
+  for (const auto& turn : turns)
+    connect(turn.button, &QToolButton::clicked, this,
+            guard_.Wrap([this, rotation = turn.rotation, sign = turn.sign] { TurnOnce(rotation, sign); }));
   on(Timer, &QTimer::timeout, &TMainForm::TimerTimer);
   on(Comment, &QPlainTextEdit::textChanged, &TMainForm::CommentChange);
   connect(TrackBar, &QSlider::valueChanged, this,

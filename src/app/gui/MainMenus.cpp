@@ -24,10 +24,11 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const char* caption
   return action;
 }
 
-QAction* TMainForm::AddHiddenAction(const char* name, const char* caption, const QKeySequence& key,
-                                    void (TMainForm::*handler)()) {
+QAction* TMainForm::AddPanAction(const char* name, const char* caption, const QKeySequence& key, int dx,
+                                 int dy) {
   // On the window itself, in no visible menu: only its shortcut reaches it.
-  QAction* action = AddAction(nullptr, name, caption, key, handler);
+  QAction* action = AddAction(nullptr, name, caption, key, nullptr);
+  connect(action, &QAction::triggered, this, guard_.Wrap([this, dx, dy] { PanOnce(dx, dy); }));
   addAction(action);
   return action;
 }
@@ -63,13 +64,10 @@ void TMainForm::BuildMenus() {
                            &TMainForm::MoveToCenterClick);
 
   // "Manager": never visible.
-  Left1 = AddHiddenAction("Left1", "Left", QKeySequence(Qt::CTRL | Qt::Key_Left),
-                          &TMainForm::Left1Click);
-  Right1 = AddHiddenAction("Right1", "Right", QKeySequence(Qt::CTRL | Qt::Key_Right),
-                           &TMainForm::Right1Click);
-  Up1 = AddHiddenAction("Up1", "Up", QKeySequence(Qt::CTRL | Qt::Key_Up), &TMainForm::Up1Click);
-  Down1 = AddHiddenAction("Down1", "Down", QKeySequence(Qt::CTRL | Qt::Key_Down),
-                          &TMainForm::Down1Click);
+  Left1 = AddPanAction("Left1", "Left", QKeySequence(Qt::CTRL | Qt::Key_Left), -1, 0);
+  Right1 = AddPanAction("Right1", "Right", QKeySequence(Qt::CTRL | Qt::Key_Right), 1, 0);
+  Up1 = AddPanAction("Up1", "Up", QKeySequence(Qt::CTRL | Qt::Key_Up), 0, -1);
+  Down1 = AddPanAction("Down1", "Down", QKeySequence(Qt::CTRL | Qt::Key_Down), 0, 1);
 
   Help0 = bar->addMenu(QStringLiteral("Help"));
   Help0->setObjectName(QStringLiteral("Help0"));

@@ -47,13 +47,6 @@ void TMainForm::TurnOnce(Rotation rotation, int sign) {
   IncrementOf(v, rotation) = 0;
 }
 
-void TMainForm::DaoTetaClick() { TurnOnce(Rotation::Theta, -1); }
-void TMainForm::DaoTeta1Click() { TurnOnce(Rotation::Theta, +1); }
-void TMainForm::DaoPsiClick() { TurnOnce(Rotation::Psi, -1); }
-void TMainForm::DaoPsi1Click() { TurnOnce(Rotation::Psi, +1); }
-void TMainForm::DaoPhiClick() { TurnOnce(Rotation::Phi, +1); }
-void TMainForm::DaoPhi1Click() { TurnOnce(Rotation::Phi, -1); }
-
 void TMainForm::DaoStopClick() {
   ClearIncrements(state_.view);
   Redraw();
@@ -85,23 +78,9 @@ void TMainForm::MoveToCenterClick() {
   Redraw();
 }
 
-void TMainForm::Left1Click() {
-  PanBy(state_.view, -1, 0);
-  Redraw();
-}
-
-void TMainForm::Right1Click() {
-  PanBy(state_.view, 1, 0);
-  Redraw();
-}
-
-void TMainForm::Up1Click() {
-  PanBy(state_.view, 0, -1);
-  Redraw();
-}
-
-void TMainForm::Down1Click() {
-  PanBy(state_.view, 0, 1);
+// A pan command of the hidden "Manager" menu: dx and dy pan steps.
+void TMainForm::PanOnce(int dx, int dy) {
+  PanBy(state_.view, dx, dy);
   Redraw();
 }
 
