@@ -13,6 +13,7 @@ const EditionLook k2010B{
     "14, 15 *",
     481,
     /*hasEnglishHelp=*/true,
+    /*hasTaoscopePolishHelp=*/true,
     /*hasExtraForm=*/false};
 
 const EditionLook k2010{Edition::Velmora2010,
@@ -22,6 +23,7 @@ const EditionLook k2010{Edition::Velmora2010,
                         "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 40, 60  *",
                         305,
                         /*hasEnglishHelp=*/false,
+                        /*hasTaoscopePolishHelp=*/false,
                         /*hasExtraForm=*/true};
 
 }  // namespace

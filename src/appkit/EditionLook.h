@@ -15,6 +15,7 @@ struct EditionLook {
   const char* blockadeCaption;
   int blockadeCaptionWidth;   // pixels
   bool hasEnglishHelp;        // "English Help" opens a file (else does nothing)
+  bool hasTaoscopePolishHelp; // "Poland Help" with Taoscope checked may open a file of its own
   bool hasExtraForm;          // the empty form TForm1
 };
 

@@ -2,10 +2,12 @@
 
 #include <QtGlobal>
 
+#include "appkit/EditionLook.h"
+
 namespace velmora {
 
 QString PolishHelpFile(Edition edition, bool taoscopeChecked) {
-  if (edition == Edition::Velmora2010B && taoscopeChecked) {
+  if (LookOf(edition).hasTaoscopePolishHelp && taoscopeChecked) {
     const QString chosen = qEnvironmentVariable(kTaoscopePolishHelpVariable);
     if (!chosen.isEmpty()) return chosen;
   }

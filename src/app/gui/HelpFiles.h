@@ -11,12 +11,14 @@ inline constexpr const char* kEnglishHelpFile = "HlpArtUk.hlp";
 inline constexpr const char* kRussianHelpFile = "HlpArtRu.hlp";
 inline constexpr const char* kPolishHelpFile = "HlpArtPl.hlp";
 
-// Names the help file of "Poland Help" with Taoscope checked in
-// Velmora2010B; the Polish file when not set.
+// Names the help file of "Poland Help" with Taoscope checked, in an edition
+// that has one (EditionLook::hasTaoscopePolishHelp); the Polish file when
+// not set.
 inline constexpr const char* kTaoscopePolishHelpVariable = "VELMORA_TAOSCOPE_POLISH_HELP";
 
 // The file of "Poland Help": the Polish file, except with Taoscope checked
-// in Velmora2010B, where the edition's own setting is taken.
+// in an edition with a Taoscope help file of its own, where the setting is
+// taken.
 QString PolishHelpFile(Edition edition, bool taoscopeChecked);
 
 }  // namespace velmora
