@@ -5,6 +5,7 @@
 #include "documents/RecordPacking.h"
 #include "documents/StartFile.h"
 #include "figures/FigureBuilder.h"
+#include "simulation/WorkingCopies.h"
 
 namespace velmora {
 
@@ -58,6 +59,14 @@ void OpenChosenDocument(const std::string& path, const std::string& startFilePat
   target.StartFileText = startFileText;
   UnpackRecord(target.recordBuffer, target.taons);
   target.FileName = path;
+}
+
+void SaveAsCurrentDocument(const std::string& path, const std::string& startFilePath,
+                           const LastDocumentTarget& target) {
+  WriteDocument(path, target.taons, target.recordBuffer);
+  target.FileName = path;
+  WriteStartFile(startFilePath, target.FileName, target.StartFileText, CreateFailure::ReportAtWrite);
+  CopyToWorkingArrays(target.taons);
 }
 
 }  // namespace velmora

@@ -2,8 +2,9 @@
 // Loading the last document: start file -> document -> easy square. The
 // window's start-up and its View > Show Images > Taons command both load
 // through this one function and differ only in what they show afterwards.
-// Also what stands in for a document that is not there, and the opening of
-// a chosen document (File > Open, a document named on the command line).
+// Also what stands in for a document that is not there, the opening of a
+// chosen document (File > Open, a document named on the command line), and
+// the editor's OK, which makes the edited state the current document.
 
 #include <functional>
 #include <string>
@@ -64,5 +65,13 @@ void BuildNamelessSquare(TaonState& taons, std::string& fileName);
 // the chosen file with the old state.
 void OpenChosenDocument(const std::string& path, const std::string& startFilePath,
                         const LastDocumentTarget& target);
+
+// The editor's OK: the taons written to `path`, which then becomes FileName
+// and the start file's name (a failed create of the start file is reported
+// at the write), and every present taon's working copies follow its
+// committed values. A failed document write throws before anything else
+// changes.
+void SaveAsCurrentDocument(const std::string& path, const std::string& startFilePath,
+                           const LastDocumentTarget& target);
 
 }  // namespace velmora

@@ -14,7 +14,7 @@
 #include "simulation/DocumentValues.h"
 #include "appkit/FieldText.h"
 #include "documents/Document.h"
-#include "documents/StartFile.h"
+#include "documents/LastDocument.h"
 #include "editor/DaonsGrid.h"
 #include "editor/Distance.h"
 #include "editor/ForceChart.h"
@@ -245,11 +245,7 @@ void TEditDlg::OKBtnClick() {
   if (!path) return;
   saveDialogFileName_ = *path;
   TakeEditorParameters();
-  WriteDocument(*path, state_.taons, state_.recordBuffer);
-  state_.FileName = *path;
-  WriteStartFile(startFilePath_, state_.FileName, state_.StartFileText,
-                 CreateFailure::ReportAtWrite);
-  CopyToWorkingArrays(state_.taons);
+  SaveAsCurrentDocument(*path, startFilePath_, LastDocumentOf(state_));
 }
 
 void TEditDlg::SaveasClick() {

@@ -1,6 +1,6 @@
 // Loading the last document: each of the four outcomes, what it changes and
 // when the name hook runs; the start-up's load with its start picture; the
-// opening of a chosen document.
+// opening of a chosen document; the editor's saving of the current one.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,25 @@ TEST_F(LastDocumentTest, AChosenDocumentIsTakenOnlyOnceTheStartFileNamesIt) {
 
   EXPECT_THROW(OpenChosenDocument(folder_ / "absent.velm", startFile_, Target()), IoError);
   EXPECT_EQ(fileName_, doc);
+}
+
+TEST_F(LastDocumentTest, SavingMakesTheDocumentCurrentAndItsWorkingCopiesFollow) {
+  const std::string doc = folder_ / "edited.velm";
+  taons_.Present[4] = 1;
+  taons_.CoordX[4] = 2.5L;
+  taons_.NextX[4] = -1;
+  EXPECT_THROW(SaveAsCurrentDocument(folder_ / "missing/edited.velm", startFile_, Target()), IoError);
+  EXPECT_EQ(fileName_, "DazizeVudize");
+  EXPECT_EQ(taons_.NextX[4], -1.0L);
+
+  SaveAsCurrentDocument(doc, startFile_, Target());
+  EXPECT_EQ(fileName_, doc);
+  EXPECT_EQ(startText_, doc);
+  EXPECT_EQ(test::ReadText(startFile_), doc);
+  EXPECT_EQ(taons_.NextX[4], 2.5L);
+  RecordBuffer read{};
+  ASSERT_TRUE(ReadDocument(doc, read, OpenStyle::Tested));
+  EXPECT_EQ(std::memcmp(read.data(), buffer_.data(), RecordBuffer::size()), 0);
 }
 
 }  // namespace
