@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 
@@ -54,6 +55,7 @@ class HelpWindow;
 class Lamp;
 class ListingModel;
 class SceneWidget;
+class RepaintThrottle;
 
 class TMainForm : public QMainWindow {
  public:
@@ -148,6 +150,11 @@ class TMainForm : public QMainWindow {
   void SetRunningLook();
   void SetImagesEnabled(bool enabled);
   void EndRunAfterFault();
+  // A step's scene: its drawing arithmetic now, its pixels when next shown.
+  void DrawSceneOfStep();
+  void PaintSceneFrame();
+  void ShowStepNumber(std::int32_t n);
+  void ShowLatestStep();
   StepOptions CurrentStepOptions() const;
   ForceSwitches CurrentSwitches() const;
   void LTimeDblClick();
@@ -230,6 +237,11 @@ class TMainForm : public QMainWindow {
   bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;
+  // The run's latest scene and step number, shown at the screen's rate.
+  SceneFrame sceneFrame_;
+  std::int32_t stepShown_ = 0;
+  RepaintThrottle* timeThrottle_ = nullptr;
+  QIcon okIcon_, cancelIcon_;
   std::string lastOpenPath_, lastSavePath_;
   std::string lastPicturePath_, lastListingPath_;
 

@@ -1,5 +1,11 @@
 // The run: the Go/Stop button with its two lamps, the run loop with the
 // message pump between steps, the time label and the time-step field.
+//
+// A run steps far faster than a screen shows frames. Every step is whole,
+// reads the switches, runs the scene's drawing arithmetic (so a fault in it
+// ends the run at that step) and hands the listing its values; the pixels of
+// the scene, the listing's texts and the time label are made at most once
+// per screen frame, from the latest step, and at once when the run ends.
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +20,10 @@
 
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
+#include "view/qt/QImageSurface.h"
+#include "view/widgets/ListingModel.h"
+#include "view/widgets/RepaintThrottle.h"
+#include "view/widgets/SceneWidget.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunSession.h"
 
@@ -27,7 +37,8 @@ const QColor kLampLime(0, 255, 0), kLampGreen(0, 128, 0), kLampRed(255, 0, 0), k
 
 void TMainForm::SetIdleLook() {
   Go->setText(QStringLiteral("Go"));
-  Go->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  if (okIcon_.isNull()) okIcon_ = style()->standardIcon(QStyle::SP_DialogApplyButton);
+  Go->setIcon(okIcon_);
   Go->setDefault(true);
   ShapeRed->SetFill(kLampMaroon);
   ShapeLime->SetFill(kLampLime);
@@ -35,7 +46,8 @@ void TMainForm::SetIdleLook() {
 
 void TMainForm::SetRunningLook() {
   Go->setText(QStringLiteral("Stop"));
-  Go->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  if (cancelIcon_.isNull()) cancelIcon_ = style()->standardIcon(QStyle::SP_DialogCancelButton);
+  Go->setIcon(cancelIcon_);
   Go->setDefault(false);
   ShapeRed->SetFill(kLampRed);
   ShapeLime->SetFill(kLampGreen);
@@ -84,19 +96,51 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
   try {
     for (;;) {
       const std::int32_t n = session.Step(CurrentStepOptions());
-      if (state_.taons.ShowTime) LTime->setText(QString::number(n));
-      DrawSceneNow();
+      if (state_.taons.ShowTime) ShowStepNumber(n);
+      DrawSceneOfStep();
       if (ShowList->isChecked()) FillListing();
       if (stopAfter_ > 0 && ++steps >= stopAfter_) GoClick();
       QCoreApplication::processEvents();
-      if (state_.taons.Stopped) return;
+      if (state_.taons.Stopped) {
+        ShowLatestStep();
+        return;
+      }
     }
   } catch (...) {
-    // A fault ends the run in the middle of a step: back to the idle look,
-    // then the guard shows the error.
+    // A fault ends the run in the middle of a step: the last whole step
+    // shown, back to the idle look, then the guard shows the error.
+    ShowLatestStep();
     EndRunAfterFault();
     throw;
   }
+}
+
+void TMainForm::DrawSceneOfStep() {
+  // A fault leaves the frame of the step before, as it leaves the image.
+  ProjectScene(state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), sceneFrame_);
+  drawingFault_.Forget();
+  scene_->ImageBehind([this] { PaintSceneFrame(); });
+}
+
+void TMainForm::PaintSceneFrame() {
+  PrepareImage();
+  QImageSurface surface(sceneImage_);
+  PaintScene(surface, sceneFrame_);
+}
+
+void TMainForm::ShowStepNumber(std::int32_t n) {
+  stepShown_ = n;
+  if (timeThrottle_ == nullptr) {
+    timeThrottle_ = new RepaintThrottle([this] { LTime->setText(QString::number(stepShown_)); },
+                                        RepaintThrottle::kFrameMilliseconds, this);
+  }
+  timeThrottle_->Request();
+}
+
+void TMainForm::ShowLatestStep() {
+  scene_->FlushRepaint();
+  listing_->FlushRepaint();
+  if (timeThrottle_ != nullptr) timeThrottle_->Flush();
 }
 
 ForceSwitches TMainForm::CurrentSwitches() const {

@@ -6,7 +6,12 @@
 namespace velmora {
 
 SceneWidget::SceneWidget(QWidget* parent)
-    : QWidget(parent), throttle_([this] { update(); }, RepaintThrottle::kFrameMilliseconds, this) {
+    : QWidget(parent), throttle_(
+          [this] {
+            CatchUp();
+            update();
+          },
+          RepaintThrottle::kFrameMilliseconds, this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -15,8 +20,17 @@ void SceneWidget::SetImage(const QImage* image) {
   update();
 }
 
+void SceneWidget::CatchUp() {
+  if (!catchUp_) return;
+  const std::function<void()> draw = std::move(catchUp_);
+  catchUp_ = nullptr;
+  draw();
+}
+
 void SceneWidget::paintEvent(QPaintEvent* event) {
   ++paints_;
+  // An expose between two frames shows the latest state too.
+  CatchUp();
   QPainter painter(this);
   QRegion rest(event->rect());
   if (image_ != nullptr) {

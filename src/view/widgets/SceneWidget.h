@@ -23,7 +23,17 @@ class SceneWidget : public QWidget {
   // The image to show; owned by the caller, which keeps it alive.
   void SetImage(const QImage* image);
   // The image has changed: repaint, at most once per screen frame.
-  void ImageChanged() { throttle_.Request(); }
+  void ImageChanged() {
+    catchUp_ = nullptr;
+    throttle_.Request();
+  }
+  // The state has moved on but the image not yet: `catchUp` draws the image
+  // just before it is next shown (at most once per screen frame), unless an
+  // ImageChanged comes first. A run steps far faster than a screen shows.
+  void ImageBehind(std::function<void()> catchUp) {
+    catchUp_ = std::move(catchUp);
+    throttle_.Request();
+  }
   // Repaints a held change now.
   void FlushRepaint() { throttle_.Flush(); }
 
@@ -39,7 +49,10 @@ class SceneWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void CatchUp();
+
   const QImage* image_ = nullptr;
+  std::function<void()> catchUp_;
   RepaintThrottle throttle_;
   MouseHandler mouseDown_, mouseUp_;
   long paints_ = 0;
