@@ -1,6 +1,7 @@
 #include "SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "Projection.h"
@@ -17,6 +18,35 @@ int Offset(std::int32_t position, int by) {
 
 // The loops run to TaonCount, but never past the arrays.
 int LastTaon(const TaonState& taons) { return std::min<std::int32_t>(taons.TaonCount, kMaxTaons); }
+
+// Every present taon's screen position. The flags are sticky, so one test
+// after an unchecked pass over all taons tells whether any operation
+// faulted; only then the checked pass runs, which performs the same
+// operations in the same order, stops at the first faulting one and reports
+// it, with the positions of the taons before it written, as always.
+void ProjectPresentTaons(const TaonState& taons, ViewState& view) {
+  const int last = LastTaon(taons);
+  if ((x87::StatusWord() & x87::kFaultFlags) == 0) {
+    std::array<ScreenPoint, kMaxTaons + 1> screen;
+    for (int i = 1; i <= last; ++i) {
+      if (taons.IsPresent(i))
+        screen[i] = ScreenPointUnchecked(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]);
+    }
+    if ((x87::StatusWord() & x87::kFaultFlags) == 0) {
+      for (int i = 1; i <= last; ++i) {
+        if (!taons.IsPresent(i)) continue;
+        view.ScreenX[i] = screen[i].x;
+        view.ScreenY[i] = screen[i].y;
+      }
+      return;
+    }
+    x87::ClearFlags();
+  }
+  for (int i = 1; i <= last; ++i) {
+    if (!taons.IsPresent(i)) continue;
+    ProjectPoint(view, i, RotatePoint(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]));
+  }
+}
 
 void DrawSquares(DrawingSurface& surface, const SceneFrame& frame) {
   for (int k = 0; k < frame.marks; ++k) {
@@ -52,10 +82,7 @@ void ClearScene(DrawingSurface& surface, SceneArea area) {
 void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool ShowNumbers,
                   bool Taoscope, SceneFrame& frame) {
   BuildViewMatrix(view);
-  for (int i = 1; i <= LastTaon(taons); ++i) {
-    if (!taons.IsPresent(i)) continue;
-    ProjectPoint(view, i, RotatePoint(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]));
-  }
+  ProjectPresentTaons(taons, view);
   // Only now, with every projection done, the frame changes.
   frame.area = area;
   frame.ShowNumbers = ShowNumbers;

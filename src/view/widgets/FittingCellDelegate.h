@@ -3,6 +3,10 @@
 // the cell rule (view/CellText.h) instead of being wrapped or clipped. The
 // model's tooltip keeps the whole text.
 
+#include <string>
+
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -20,7 +24,12 @@ class FittingCellDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
+  // The drawn width of a text in a font, remembered.
+  int TextWidthOf(const QFont& font, const std::string& text) const;
+
   char separator_;
+  mutable QFont widthFont_;
+  mutable QHash<QString, int> widths_;
 };
 
 }  // namespace velmora
