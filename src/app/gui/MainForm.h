@@ -155,6 +155,7 @@ class TMainForm : public QMainWindow {
   void PaintSceneFrame();
   void ShowStepNumber(std::int32_t n);
   void ShowLatestStep();
+  void FollowScreenRate();
   StepOptions CurrentStepOptions() const;
   ForceSwitches CurrentSwitches() const;
   void LTimeDblClick();

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -92,6 +93,7 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
   // The session keeps its own counter: a StepCount set by a handler during
   // the run (New, Open) is overwritten by the next step.
   RunSession session(*engine_, state_.taons, firstStep);
+  FollowScreenRate();
   long steps = 0;
   try {
     for (;;) {
@@ -130,11 +132,19 @@ void TMainForm::PaintSceneFrame() {
 
 void TMainForm::ShowStepNumber(std::int32_t n) {
   stepShown_ = n;
-  if (timeThrottle_ == nullptr) {
-    timeThrottle_ = new RepaintThrottle([this] { LTime->setText(QString::number(stepShown_)); },
-                                        RepaintThrottle::kFrameMilliseconds, this);
-  }
   timeThrottle_->Request();
+}
+
+// The scene, the listing and the time label are shown at most once per frame
+// of the screen the window is on.
+void TMainForm::FollowScreenRate() {
+  const QScreen* shownOn = screen();
+  const int frame = RepaintThrottle::FrameMilliseconds(shownOn != nullptr ? shownOn->refreshRate() : 0);
+  if (timeThrottle_ == nullptr)
+    timeThrottle_ = new RepaintThrottle([this] { LTime->setText(QString::number(stepShown_)); }, frame, this);
+  timeThrottle_->SetInterval(frame);
+  scene_->SetFrameInterval(frame);
+  listing_->SetFrameInterval(frame);
 }
 
 void TMainForm::ShowLatestStep() {

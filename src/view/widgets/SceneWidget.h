@@ -36,6 +36,8 @@ class SceneWidget : public QWidget {
   }
   // Repaints a held change now.
   void FlushRepaint() { throttle_.Flush(); }
+  // The shortest time between two repaints: one frame of the screen.
+  void SetFrameInterval(int milliseconds) { throttle_.SetInterval(milliseconds); }
 
   void OnMouseDown(MouseHandler handler) { mouseDown_ = std::move(handler); }
   void OnMouseUp(MouseHandler handler) { mouseUp_ = std::move(handler); }
