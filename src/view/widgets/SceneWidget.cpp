@@ -1,9 +1,18 @@
 #include "view/widgets/SceneWidget.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace velmora {
+
+namespace {
+
+// Fewer rows than Qt's painter shares out among threads (96).
+constexpr int kBandRows = 64;
+
+}  // namespace
 
 SceneWidget::SceneWidget(QWidget* parent)
     : QWidget(parent), throttle_(
@@ -34,7 +43,14 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QRegion rest(event->rect());
   if (image_ != nullptr) {
-    painter.drawImage(event->rect().topLeft(), *image_, event->rect());
+    // In bands: Qt hands a copy of many rows at once to its thread pool and
+    // waits for it, and on a busy machine the waiting costs a run more than
+    // the copy itself. A band of kBandRows rows is copied here at once.
+    const QRect area = event->rect();
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+      const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+      painter.drawImage(band.topLeft(), *image_, band);
+    }
     rest -= QRegion(image_->rect());
   }
   // Outside the image (a window grown before its next redraw) is black.
