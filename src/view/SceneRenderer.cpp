@@ -99,6 +99,25 @@ void PaintScene(DrawingSurface& surface, const SceneFrame& frame) {
   if (frame.ShowNumbers) DrawNumbers(surface, frame);
 }
 
+bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const SceneFrame& next) {
+  if (shown.ShowNumbers || next.ShowNumbers || shown.area.OuterWidth != next.area.OuterWidth ||
+      shown.area.PanelTop != next.area.PanelTop)
+    return false;
+  // What the clear would blacken: the scene area only.
+  const auto erase = [&surface, &area = next.area](std::int32_t x, std::int32_t y) {
+    if (x >= 0 && y >= 0 && x < area.OuterWidth && y < area.PanelTop) surface.SetPixel(x, y, kBlack);
+  };
+  for (int k = 0; k < shown.marks; ++k) {
+    const SceneFrame::Mark& m = shown.mark[k];
+    erase(m.x, m.y);
+    erase(Offset(m.x, 1), m.y);
+    erase(m.x, Offset(m.y, 1));
+    erase(Offset(m.x, 1), Offset(m.y, 1));
+  }
+  DrawSquares(surface, next);
+  return true;
+}
+
 void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
                bool ShowNumbers, bool Taoscope) {
   SceneFrame frame;

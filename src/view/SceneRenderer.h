@@ -53,6 +53,13 @@ void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool 
 // ShowNumbers, every number after all squares.
 void PaintScene(DrawingSurface& surface, const SceneFrame& frame);
 
+// Brings a surface that shows `shown`, as PaintScene left it with nothing
+// drawn over it since, to show `next`: the squares of `shown` painted black
+// within the scene area, then those of `next` drawn in taon order, which
+// gives the very pixels of PaintScene(next) at a fraction of the work. Only for two frames of the
+// same area without numbers; false, with nothing drawn, otherwise.
+bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const SceneFrame& next);
+
 // ProjectScene, then PaintScene. All arithmetic is done before the clear, so
 // a fault leaves the surface untouched.
 void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,

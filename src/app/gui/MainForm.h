@@ -22,6 +22,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QRegion>
 #include <QMainWindow>
 
 #include "app/gui/DrawingFault.h"
@@ -152,7 +153,7 @@ class TMainForm : public QMainWindow {
   void EndRunAfterFault();
   // A step's scene: its drawing arithmetic now, its pixels when next shown.
   void DrawSceneOfStep();
-  void PaintSceneFrame();
+  QRegion PaintSceneFrame();
   void ShowStepNumber(std::int32_t n);
   void ShowLatestStep();
   void FollowScreenRate();
@@ -240,6 +241,9 @@ class TMainForm : public QMainWindow {
   long stopAfter_ = 0;
   // The run's latest scene and step number, shown at the screen's rate.
   SceneFrame sceneFrame_;
+  // The frame last painted into the image, and the image's generation then.
+  SceneFrame shownFrame_;
+  long shownGeneration_ = -1;
   std::int32_t stepShown_ = 0;
   RepaintThrottle* timeThrottle_ = nullptr;
   QIcon okIcon_, cancelIcon_;

@@ -34,6 +34,19 @@ namespace {
 
 const QColor kLampLime(0, 255, 0), kLampGreen(0, 128, 0), kLampRed(255, 0, 0), kLampMaroon(128, 0, 0);
 
+// The smallest rectangle round a frame's squares (2 by 2 pixels each). A
+// square at the edge of the 32-bit range wraps round; its part that wraps
+// lies far outside any image.
+QRect MarksArea(const SceneFrame& frame) {
+  QRect area;
+  for (int k = 0; k < frame.marks; ++k) {
+    const SceneFrame::Mark& m = frame.mark[k];
+    if (m.x < -2 || m.y < -2 || m.x > 1 << 24 || m.y > 1 << 24) continue;  // off every image
+    area = area.united(QRect(m.x, m.y, 2, 2));
+  }
+  return area;
+}
+
 }  // namespace
 
 void TMainForm::SetIdleLook() {
@@ -121,13 +134,29 @@ void TMainForm::DrawSceneOfStep() {
   // A fault leaves the frame of the step before, as it leaves the image.
   ProjectScene(state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), sceneFrame_);
   drawingFault_.Forget();
-  scene_->ImageBehind([this] { PaintSceneFrame(); });
+  scene_->ImageBehind([this] { return PaintSceneFrame(); });
 }
 
-void TMainForm::PaintSceneFrame() {
+// Into an image that still holds the frame painted last, only the squares
+// that moved are painted again; the part of the image that changed is
+// returned, for the screen to copy only that.
+QRegion TMainForm::PaintSceneFrame() {
+  const QSize size = sceneImage_.size();
   PrepareImage();
-  QImageSurface surface(sceneImage_);
-  PaintScene(surface, sceneFrame_);
+  const bool holdsShown = shownGeneration_ == scene_->ImageGeneration() && sceneImage_.size() == size;
+  QRegion changed;
+  {
+    QImageSurface surface(sceneImage_);
+    if (holdsShown && PaintSceneChanges(surface, shownFrame_, sceneFrame_)) {
+      changed = MarksArea(shownFrame_).united(MarksArea(sceneFrame_)) & sceneImage_.rect();
+    } else {
+      PaintScene(surface, sceneFrame_);
+      changed = sceneImage_.rect();
+    }
+  }
+  shownFrame_ = sceneFrame_;
+  shownGeneration_ = scene_->ImageGeneration();
+  return changed;
 }
 
 void TMainForm::ShowStepNumber(std::int32_t n) {

@@ -17,29 +17,32 @@ constexpr int kBandRows = 64;
 SceneWidget::SceneWidget(QWidget* parent)
     : QWidget(parent), throttle_(
           [this] {
-            CatchUp();
-            update();
+            if (catchUp_)
+              update(CatchUp());
+            else
+              update();
           },
           RepaintThrottle::kFrameMilliseconds, this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SceneWidget::SetImage(const QImage* image) {
+  ++generation_;
   image_ = image;
   update();
 }
 
-void SceneWidget::CatchUp() {
-  if (!catchUp_) return;
-  const std::function<void()> draw = std::move(catchUp_);
+QRegion SceneWidget::CatchUp() {
+  if (!catchUp_) return {};
+  const CatchUpDrawing draw = std::move(catchUp_);
   catchUp_ = nullptr;
-  draw();
+  return draw();
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event) {
   ++paints_;
-  // An expose between two frames shows the latest state too.
-  CatchUp();
+  // A held drawing is not made here: an expose between two frames shows the
+  // last frame, and the held one follows at the frame's end.
   QPainter painter(this);
   QRegion rest(event->rect());
   if (image_ != nullptr) {
