@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
@@ -102,18 +104,34 @@ double EngineBatch(StepEngine& engine, const TaonState& fixture) {
   return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 // The three runs take turns, batch by batch, so a change in the machine's
-// load meets all three alike; the ratios are the figures to read.
+// load meets all three alike; the ratios are the figures to read. On a
+// machine shared with other work a burst of load may fall on one batch
+// only: the ratios are also given as medians over the turns (on/engine
+// median), which such a burst does not move.
 void WindowAgainstEngine(benchmark::State& state) {
   Application();
   LatticeWindow window;
   const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
   double alone = 0, listingOn = 0, listingOff = 0;
+  std::vector<double> onRatios, offRatios;
   const long paints = window.form->Scene()->PaintCount();
   for (auto _ : state) {
-    alone += EngineBatch(*engine, window.fixture);
-    listingOn += window.RunBatch(true);
-    listingOff += window.RunBatch(false);
+    const double a = EngineBatch(*engine, window.fixture);
+    const double on = window.RunBatch(true);
+    const double off = window.RunBatch(false);
+    alone += a;
+    listingOn += on;
+    listingOff += off;
+    onRatios.push_back(a / on);
+    offRatios.push_back(a / off);
   }
   if (!window.dialogs.shown().empty())
     state.SkipWithError(window.dialogs.shown().front().text.toStdString().c_str());
@@ -123,6 +141,8 @@ void WindowAgainstEngine(benchmark::State& state) {
   state.counters["listing off steps/s"] = steps / listingOff;
   state.counters["on/engine"] = alone / listingOn;
   state.counters["off/engine"] = alone / listingOff;
+  state.counters["on/engine median"] = Median(onRatios);
+  state.counters["off/engine median"] = Median(offRatios);
   state.counters["scene paints/s"] =
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }

@@ -1,6 +1,7 @@
 #include "view/CellText.h"
 
 #include <cctype>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -56,17 +57,36 @@ std::string ExponentForm(const NumberParts& p, const std::string& lead, const st
   return s + "E" + exponent;
 }
 
+// The largest k in low .. high for which form(k) fits. A form with more
+// digits is never narrower, so halving the range finds it with few
+// measurements (a listing measures its cells at every frame of a run).
+std::optional<std::string> LongestFitting(std::size_t low, std::size_t high, int room, const TextWidth& width,
+                                          const std::function<std::string(std::size_t)>& form) {
+  std::optional<std::string> best;
+  while (low <= high) {
+    const std::size_t k = low + (high - low + 1) / 2;
+    std::string candidate = form(k);
+    if (width(candidate) <= room) {
+      best = std::move(candidate);
+      low = k + 1;
+    } else {
+      if (k == low) break;
+      high = k - 1;
+    }
+  }
+  return best;
+}
+
 // Leading digits first: the longest form that fits, down to one digit.
 std::optional<std::string> FitExponentForm(const NumberParts& p, const std::string& lead,
                                            const std::string& rest, const std::string& exponent,
                                            int room, const TextWidth& width) {
   const std::string exact = ExponentForm(p, lead, rest, exponent, false);
   if (width(exact) <= room) return exact;
-  for (std::size_t k = rest.size(); k-- > 0;) {
-    const std::string cut = ExponentForm(p, lead, rest.substr(0, k), exponent, true);
-    if (width(cut) <= room) return cut;
-  }
-  return std::nullopt;
+  if (rest.empty()) return std::nullopt;
+  return LongestFitting(0, rest.size() - 1, room, width, [&](std::size_t k) {
+    return ExponentForm(p, lead, rest.substr(0, k), exponent, true);
+  });
 }
 
 std::optional<std::string> FitNumber(const NumberParts& p, int room, const TextWidth& width) {
@@ -77,9 +97,12 @@ std::optional<std::string> FitNumber(const NumberParts& p, int room, const TextW
   std::size_t leadingZeros = 0;
   if (p.whole.find_first_not_of('0') == std::string::npos)
     while (leadingZeros < p.fraction.size() && p.fraction[leadingZeros] == '0') ++leadingZeros;
-  for (std::size_t k = p.fraction.size(); k-- > leadingZeros + 1;) {
-    const std::string cut = p.sign + p.whole + p.separator + p.fraction.substr(0, k) + kCutMark;
-    if (width(cut) <= room) return cut;
+  if (p.fraction.size() > leadingZeros + 1) {
+    std::optional<std::string> cut =
+        LongestFitting(leadingZeros + 1, p.fraction.size() - 1, room, width, [&](std::size_t k) {
+          return p.sign + p.whole + p.separator + p.fraction.substr(0, k) + kCutMark;
+        });
+    if (cut) return cut;
   }
 
   // Rewrite in exponent form: the significant digits and their decimal exponent.

@@ -27,6 +27,15 @@ RotatedPoint RotatePoint(const ViewState& view, Extended x, Extended y, Extended
 // (CenterY + z' * Scale / 2) + PanY, keeping the low 32 bits.
 void ProjectPoint(ViewState& view, int i, const RotatedPoint& p);
 
+struct ScreenPoint {
+  std::int32_t x, y;
+};
+
+// RotatePoint and ProjectPoint without a single flag test: the very same
+// operations in the same order, so the very same position. The flags its
+// operations raise stay set, for the caller to test once for many points.
+ScreenPoint ScreenPointUnchecked(const ViewState& view, Extended x, Extended y, Extended z);
+
 // The low 32 bits of a rounded screen position.
 inline std::int32_t LowWord(std::int64_t v) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));

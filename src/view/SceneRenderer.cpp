@@ -1,6 +1,7 @@
 #include "SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "Projection.h"
@@ -18,26 +19,50 @@ int Offset(std::int32_t position, int by) {
 // The loops run to TaonCount, but never past the arrays.
 int LastTaon(const TaonState& taons) { return std::min<std::int32_t>(taons.TaonCount, kMaxTaons); }
 
-void DrawSquares(DrawingSurface& surface, const TaonState& taons, const ViewState& view,
-                 bool Taoscope) {
-  for (int i = 1; i <= LastTaon(taons); ++i) {
+// Every present taon's screen position. The flags are sticky, so one test
+// after an unchecked pass over all taons tells whether any operation
+// faulted; only then the checked pass runs, which performs the same
+// operations in the same order, stops at the first faulting one and reports
+// it, with the positions of the taons before it written, as always.
+void ProjectPresentTaons(const TaonState& taons, ViewState& view) {
+  const int last = LastTaon(taons);
+  if ((x87::StatusWord() & x87::kFaultFlags) == 0) {
+    std::array<ScreenPoint, kMaxTaons + 1> screen;
+    for (int i = 1; i <= last; ++i) {
+      if (taons.IsPresent(i))
+        screen[i] = ScreenPointUnchecked(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]);
+    }
+    if ((x87::StatusWord() & x87::kFaultFlags) == 0) {
+      for (int i = 1; i <= last; ++i) {
+        if (!taons.IsPresent(i)) continue;
+        view.ScreenX[i] = screen[i].x;
+        view.ScreenY[i] = screen[i].y;
+      }
+      return;
+    }
+    x87::ClearFlags();
+  }
+  for (int i = 1; i <= last; ++i) {
     if (!taons.IsPresent(i)) continue;
-    const Colour colour = TaonColour(i, taons.TaonCount, Taoscope);
-    const std::int32_t x = view.ScreenX[i];
-    const std::int32_t y = view.ScreenY[i];
-    surface.SetPixel(x, y, colour);
-    surface.SetPixel(Offset(x, 1), y, colour);
-    surface.SetPixel(x, Offset(y, 1), colour);
-    surface.SetPixel(Offset(x, 1), Offset(y, 1), colour);
+    ProjectPoint(view, i, RotatePoint(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]));
   }
 }
 
-void DrawNumbers(DrawingSurface& surface, const TaonState& taons, const ViewState& view,
-                 bool Taoscope) {
-  for (int i = 1; i <= LastTaon(taons); ++i) {
-    if (!taons.IsPresent(i)) continue;
-    surface.SetFontColour(TaonColour(i, taons.TaonCount, Taoscope));
-    surface.TextOut(Offset(view.ScreenX[i], 2), Offset(view.ScreenY[i], 2), std::to_string(i));
+void DrawSquares(DrawingSurface& surface, const SceneFrame& frame) {
+  for (int k = 0; k < frame.marks; ++k) {
+    const SceneFrame::Mark& m = frame.mark[k];
+    surface.SetPixel(m.x, m.y, m.colour);
+    surface.SetPixel(Offset(m.x, 1), m.y, m.colour);
+    surface.SetPixel(m.x, Offset(m.y, 1), m.colour);
+    surface.SetPixel(Offset(m.x, 1), Offset(m.y, 1), m.colour);
+  }
+}
+
+void DrawNumbers(DrawingSurface& surface, const SceneFrame& frame) {
+  for (int k = 0; k < frame.marks; ++k) {
+    const SceneFrame::Mark& m = frame.mark[k];
+    surface.SetFontColour(m.colour);
+    surface.TextOut(Offset(m.x, 2), Offset(m.y, 2), std::to_string(m.number));
   }
 }
 
@@ -54,16 +79,50 @@ void ClearScene(DrawingSurface& surface, SceneArea area) {
   surface.Rectangle(0, 0, area.OuterWidth, area.PanelTop);
 }
 
-void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
-               bool ShowNumbers, bool Taoscope) {
+void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool ShowNumbers,
+                  bool Taoscope, SceneFrame& frame) {
   BuildViewMatrix(view);
+  ProjectPresentTaons(taons, view);
+  // Only now, with every projection done, the frame changes.
+  frame.area = area;
+  frame.ShowNumbers = ShowNumbers;
+  frame.marks = 0;
   for (int i = 1; i <= LastTaon(taons); ++i) {
     if (!taons.IsPresent(i)) continue;
-    ProjectPoint(view, i, RotatePoint(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]));
+    frame.mark[frame.marks++] = {i, view.ScreenX[i], view.ScreenY[i], TaonColour(i, taons.TaonCount, Taoscope)};
   }
-  ClearScene(surface, area);
-  DrawSquares(surface, taons, view, Taoscope);
-  if (ShowNumbers) DrawNumbers(surface, taons, view, Taoscope);
+}
+
+void PaintScene(DrawingSurface& surface, const SceneFrame& frame) {
+  ClearScene(surface, frame.area);
+  DrawSquares(surface, frame);
+  if (frame.ShowNumbers) DrawNumbers(surface, frame);
+}
+
+bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const SceneFrame& next) {
+  if (shown.ShowNumbers || next.ShowNumbers || shown.area.OuterWidth != next.area.OuterWidth ||
+      shown.area.PanelTop != next.area.PanelTop)
+    return false;
+  // What the clear would blacken: the scene area only.
+  const auto erase = [&surface, &area = next.area](std::int32_t x, std::int32_t y) {
+    if (x >= 0 && y >= 0 && x < area.OuterWidth && y < area.PanelTop) surface.SetPixel(x, y, kBlack);
+  };
+  for (int k = 0; k < shown.marks; ++k) {
+    const SceneFrame::Mark& m = shown.mark[k];
+    erase(m.x, m.y);
+    erase(Offset(m.x, 1), m.y);
+    erase(m.x, Offset(m.y, 1));
+    erase(Offset(m.x, 1), Offset(m.y, 1));
+  }
+  DrawSquares(surface, next);
+  return true;
+}
+
+void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
+               bool ShowNumbers, bool Taoscope) {
+  SceneFrame frame;
+  ProjectScene(taons, view, area, ShowNumbers, Taoscope, frame);
+  PaintScene(surface, frame);
 }
 
 void RotateAndProject(TaonState& taons, ViewState& view, std::int32_t n) {

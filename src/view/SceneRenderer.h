@@ -2,6 +2,7 @@
 // The scene renderer: the taon cloud as small coloured squares, optionally
 // numbered, on a black scene area.
 
+#include <array>
 #include <cstdint>
 
 #include "Colour.h"
@@ -26,11 +27,41 @@ Colour TaonColour(int i, std::int32_t taonCount, bool Taoscope);
 // black.
 void ClearScene(DrawingSurface& surface, SceneArea area);
 
-// Builds the view matrix, projects every present taon's display point into
-// ScreenX/ScreenY (the display arrays stay as they are; an absent taon keeps
-// its old screen position), clears, then draws a 2x2 square per present taon
-// and, with ShowNumbers, every number after all squares. All arithmetic is
-// done before the clear, so a fault leaves the surface untouched.
+// What a drawing of the scene puts on the surface, all of its arithmetic
+// done: the area, and the screen position and colour of each present taon
+// in taon order. Painting it is integer work only.
+struct SceneFrame {
+  struct Mark {
+    int number = 0;
+    std::int32_t x = 0, y = 0;
+    Colour colour{};
+  };
+  SceneArea area;
+  bool ShowNumbers = false;
+  int marks = 0;
+  std::array<Mark, kMaxTaons> mark{};
+};
+
+// Builds the view matrix and projects every present taon's display point
+// into ScreenX/ScreenY (the display arrays stay as they are; an absent taon
+// keeps its old screen position). On success the frame holds what to paint;
+// on a fault the frame is left as it was.
+void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool ShowNumbers,
+                  bool Taoscope, SceneFrame& frame);
+
+// Clears, then draws a 2x2 square per taon of the frame and, with
+// ShowNumbers, every number after all squares.
+void PaintScene(DrawingSurface& surface, const SceneFrame& frame);
+
+// Brings a surface that shows `shown`, as PaintScene left it with nothing
+// drawn over it since, to show `next`: the squares of `shown` painted black
+// within the scene area, then those of `next` drawn in taon order, which
+// gives the very pixels of PaintScene(next) at a fraction of the work. Only for two frames of the
+// same area without numbers; false, with nothing drawn, otherwise.
+bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const SceneFrame& next);
+
+// ProjectScene, then PaintScene. All arithmetic is done before the clear, so
+// a fault leaves the surface untouched.
 void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
                bool ShowNumbers, bool Taoscope);
 

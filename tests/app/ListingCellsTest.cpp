@@ -5,11 +5,15 @@
 #include <iterator>
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include "AppFixture.h"
 #include "CellProbe.h"
 #include "QtTests.h"
+#include "view/CellText.h"
+#include "view/widgets/FittingCellDelegate.h"
 #include "view/widgets/ListingModel.h"
 
 namespace velmora {
@@ -88,6 +92,35 @@ class ListingCellsTest : public QObject {
       QVERIFY2((value < 0) == (whole < 0), qPrintable(shown + " for " + full));
       QVERIFY2(Magnitude(value) == Magnitude(whole), qPrintable(shown + " for " + full));
       QVERIFY2(Digits(full).startsWith(Digits(shown)), qPrintable(shown + " for " + full));
+    }
+  }
+
+  // The delegate measures the room of a kind of cell once; each text it
+  // fits must come out as if the style's text rectangle had been measured
+  // for that very text.
+  void theRoomOfACellDoesNotDependOnItsText() {
+    QTableView* table = Table();
+    const FittingCellDelegate* delegate = dynamic_cast<FittingCellDelegate*>(table->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    const QStyle* style = table->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QFontMetrics metrics(table->font());
+    const TextWidth width = [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); };
+    const char* const texts[] = {"7", "2.5", "-2.71828182845905", "1.23456789012346E19", "0.000123456789", "INF"};
+    for (int cell : {1, 5, 12, 20, 45, 70, 300}) {
+      for (const char* text : texts) {
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.widget = table;
+        option.font = table->font();
+        option.rect = QRect(3, 4, cell, 18);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.text = QString::fromLatin1(text);
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, table).width() - 2 * margin;
+        const QString expected = QString::fromStdString(FitCellText(text, room, width));
+        QCOMPARE(delegate->FittedText(option, option.text), expected);
+      }
     }
   }
 

@@ -6,6 +6,7 @@
 #include "QtTests.h"
 #include "simulation/TaonState.h"
 #include "view/widgets/ListingModel.h"
+#include "view/widgets/RepaintThrottle.h"
 
 namespace velmora {
 
@@ -93,6 +94,25 @@ class ListingModelTest : public QObject {
     QTRY_COMPARE(changes.count(), 2);
     QCOMPARE(model.CellText(1, 3), QStringLiteral("49"));
     QCOMPARE(model.FillCount(), 50L);
+  }
+
+  // The frame comes from the screen's refresh rate, rounded up so that no
+  // screen is asked for more frames than it shows.
+  void oneFrameOfTheScreen_data() {
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("60 Hz") << 60.0 << 17;
+    QTest::newRow("59.95 Hz") << 59.95 << 17;
+    QTest::newRow("144 Hz") << 144.0 << 7;
+    QTest::newRow("30 Hz") << 30.0 << 34;
+    QTest::newRow("faster than a millisecond") << 5000.0 << 1;
+    QTest::newRow("unknown") << 0.0 << RepaintThrottle::kFrameMilliseconds;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << RepaintThrottle::kFrameMilliseconds;
+  }
+  void oneFrameOfTheScreen() {
+    QFETCH(double, hertz);
+    QFETCH(int, milliseconds);
+    QCOMPARE(RepaintThrottle::FrameMilliseconds(hertz), milliseconds);
   }
 };
 

@@ -8,12 +8,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/gui/Lamp.h"
+#include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"
+#include "simulation/StepRules.h"
+#include "view/Projection.h"
+#include "view/SceneRenderer.h"
+#include "view/ViewMatrix.h"
+#include "view/qt/QImageSurface.h"
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/SceneWidget.h"
 
@@ -100,6 +107,117 @@ class RunLoopTest : public QObject {
     // The time label is off at start.
     QCOMPARE(f.Find<QLabel>("LTime")->text(), QStringLiteral("0"));
     QVERIFY(f.Errors().isEmpty());
+  }
+
+  // Steps come far faster than frames: a run of fast steps paints its first
+  // step and holds the rest for the next frame; when the run ends, the scene
+  // image is the drawing of the last step and the listing's view has been
+  // told of the last fill.
+  void theSceneAndTheListingShowTheLastStepWhenARunEnds() {
+    AppFixture f;
+    TaonState moving = test::RestingTaons(4, 0.01L);
+    for (int i = 1; i <= 4; ++i) {
+      moving.VeloX[i] = 1;
+      moving.VeloZ[i] = -1;
+      moving.SyncWorkingCopies(i);
+    }
+    TMainForm& form = StartOn(f, moving);
+    const TaonState start = f.state().taons;
+    ListingModel* listing = form.Listing();
+    long fillsTold = -1;
+    connect(listing, &QAbstractItemModel::dataChanged, listing, [&] { fillsTold = listing->FillCount(); });
+    form.StopAfterSteps(30);
+    f.Find<QPushButton>("Go")->click();
+    const TaonState& now = f.state().taons;
+    QCOMPARE(now.StepCount, 30);
+
+    const QImage& shown = form.SceneImage();
+    const bool taoscope = f.Find<QRadioButton>("Taoscope")->isChecked();
+    auto drawingOf = [&](const TaonState& taons) {
+      QImage image(shown.size(), QImage::Format_RGB32);
+      ViewState view = f.state().view;
+      QImageSurface surface(image);
+      DrawScene(surface, taons, view, SceneArea{shown.width(), shown.height()}, f.state().ShowNumbers, taoscope);
+      return image;
+    };
+    QVERIFY(drawingOf(start) != drawingOf(now));  // the taons have moved on screen
+    QVERIFY(shown == drawingOf(now));
+    QCOMPARE(fillsTold, listing->FillCount());
+    QCOMPARE(listing->CellText(2, 3), QString::fromStdString(FloatToText(now.CoordZ[2], '.')));
+    QVERIFY(f.Errors().isEmpty());
+  }
+
+  // Only the first of these steps is painted; the drawing arithmetic of the
+  // third faults (a position beyond the 64-bit range) and ends the run at
+  // that step, the scene and the listing showing the second.
+  void aDrawingFaultEndsTheRunAtItsStepBetweenFrames() {
+    AppFixture f;
+    TaonState one;
+    one.TaonCount = 60;
+    one.Dt = 1;
+    one.Present[1] = 1;
+    one.SyncWorkingCopies(1);
+    TMainForm& form = StartOn(f, one);
+    // The smallest x whose projection faults, to within a few bits.
+    auto projectionFaults = [&](Extended x) {
+      ViewState view = f.state().view;
+      BuildViewMatrix(view);
+      try {
+        ProjectPoint(view, 1, RotatePoint(view, x, 0, 0));
+        return false;
+      } catch (const FloatingPointFault&) {
+        return true;
+      }
+    };
+    Extended low = 1, high = 2;
+    while (!projectionFaults(high)) low = high, high *= 2;
+    for (int k = 0; k < 80; ++k) {
+      const Extended middle = (low + high) / 2;
+      (projectionFaults(middle) ? high : low) = middle;
+    }
+    const Extended speed = high / 2.5L;  // two steps short of the limit, the third beyond
+    f.state().taons.VeloX[1] = speed;
+    f.state().taons.SyncWorkingCopies(1);
+    form.StopAfterSteps(10);
+    f.Find<QPushButton>("Go")->click();
+
+    QCOMPARE(f.Errors().size(), 1);
+    QCOMPARE(f.state().taons.StepCount, 3);
+    VerifyIdle(LookOf(f));
+    QVERIFY(SameBits(f.state().taons.CoordX[1], 3 * speed));
+    QCOMPARE(form.Listing()->CellText(1, 1), QString::fromStdString(FloatToText(2 * speed, '.')));
+    TaonState second = f.state().taons;
+    second.DisplayX[1] = 2 * speed;
+    QImage image(form.SceneImage().size(), QImage::Format_RGB32);
+    ViewState view = f.state().view;
+    QImageSurface surface(image);
+    DrawScene(surface, second, view, SceneArea{image.width(), image.height()}, f.state().ShowNumbers,
+              f.Find<QRadioButton>("Taoscope")->isChecked());
+    QVERIFY(form.SceneImage() == image);
+  }
+
+  // A switch changed between two steps (here from the pump after the first)
+  // is read by the next step.
+  void switchesChangedDuringARunActFromTheNextStep() {
+    AppFixture f;
+    TMainForm& form = StartOn(f, test::RestingTaons(60, 0.001L));
+    TaonState expected = f.state().taons;
+    QTimer::singleShot(0, [&] {
+      f.Find<QCheckBox>("Blockade")->setChecked(false);
+      f.Find<QCheckBox>("CheckBox1")->setChecked(true);
+    });
+    form.StopAfterSteps(2);
+    f.Find<QPushButton>("Go")->click();
+    StepOptions o;
+    o.edition = Edition::Velmora2010B;
+    o.Blockade = true;
+    ReferenceStep(expected, o);
+    o.Blockade = false;
+    o.switches.group1Off = true;
+    ReferenceStep(expected, o);
+    expected.StepCount = 2;
+    QVERIFY(IdenticalBits(f.state().taons, expected));
+    QVERIFY(!SameBits(f.state().taons.CoordX[17], test::RestingTaons(60, 0.001L).CoordX[17]));
   }
 
   void aNewRunContinuesTheCountAndTheTimeLabelFollowsOnRequest() {

@@ -60,5 +60,28 @@ TEST(FitCellText, RewrittenNumbersUseTheGivenSeparator) {
   EXPECT_EQ(FitCellText("123456789012345", 8, CharWidth, ','), "1,23…E14");
 }
 
+// Glyphs of unequal widths, as a proportional font has them: a wider cell
+// never shows fewer digits, and the text always fits.
+TEST(FitCellText, WiderCellsShowAtLeastAsMuchInAProportionalFont) {
+  const TextWidth proportional = [](const std::string& s) {
+    int w = 0;
+    for (unsigned char c : s) {
+      if ((c & 0xC0) == 0x80) continue;
+      w += c == '1' ? 3 : (c == '.' || c == '-') ? 2 : (c == 'E' || c == 0xE2) ? 6 : 5;
+    }
+    return w;
+  };
+  for (const char* text : {"-0.0217102773749917", "1.23456789012346E-19", "123456789012345", "-123.456"}) {
+    std::size_t shownBefore = 0;
+    for (int room = 0; room <= 100; ++room) {
+      const std::string shown = FitCellText(text, room, proportional);
+      if (shown != kCutMark) EXPECT_LE(proportional(shown), room) << text << " in " << room;
+      EXPECT_GE(CharWidth(shown), shownBefore) << text << " in " << room;
+      shownBefore = CharWidth(shown);
+    }
+    EXPECT_EQ(FitCellText(text, 100, proportional), text);
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "ViewFixtures.h"
 #include "simulation/FloatingPointFault.h"
+#include "simulation/X87.h"
+#include "view/Projection.h"
 #include "view/RecordingSurface.h"
 #include "view/SceneRenderer.h"
 
@@ -164,6 +168,77 @@ TEST(DrawScene, ProjectionFaultLeavesTheSurfaceUntouched) {
   }
   EXPECT_TRUE(s.Calls.empty());
   EXPECT_EQ(v.ScreenX[1], 352);  // projected before the fault
+}
+
+// A fault anywhere in the projections is reported for the first faulting
+// operation, with the taons before it projected and the ones after it and
+// the frame as they were.
+TEST(ProjectScene, AFaultStopsAtTheFirstFaultingTaon) {
+  struct Case {
+    const char* name;
+    Extended x;
+    const char* message;
+  };
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  for (const Case& c : {Case{"overflow", 1e4931L, "Floating point overflow"},
+                        Case{"beyond 64 bits", 1e30L, "Invalid floating point operation"},
+                        Case{"not a number", nan, "Invalid floating point operation"}}) {
+    SCOPED_TRACE(c.name);
+    TaonState t = fixtures::TaonsAt({{1, 1, 0, 0}, {30, c.x, 0, 0}, {31, 1e4931L, 0, 0}, {60, 2, 0, 0}});
+    ViewState v = fixtures::StartView();
+    v.ScreenX[30] = v.ScreenX[31] = v.ScreenX[60] = -7;
+    SceneFrame frame;
+    frame.marks = 5;
+    x87::ClearFlags();
+    try {
+      ProjectScene(t, v, kArea, false, kTaoscope, frame);
+      ADD_FAILURE() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+      EXPECT_STREQ(fault.what(), c.message);
+    }
+    EXPECT_EQ(v.ScreenX[1], 352 + 60);
+    EXPECT_EQ(v.ScreenX[30], -7);
+    EXPECT_EQ(v.ScreenX[31], -7);
+    EXPECT_EQ(v.ScreenX[60], -7);
+    EXPECT_EQ(frame.marks, 5);
+  }
+}
+
+// The frame holds every present taon's position as the checked projection
+// gives it, for points all over the scale, turned view included.
+TEST(ProjectScene, FrameHoldsTheCheckedPositions) {
+  TaonState t = fixtures::AllPresent();
+  t.Present[7] = 0;
+  std::uint64_t seed = 12345;
+  for (int i = 1; i <= 60; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const Extended spread = static_cast<Extended>(static_cast<std::int64_t>(seed >> 11)) * 1e-12L;
+    t.DisplayX[i] = spread / i;
+    t.DisplayY[i] = -spread / (i * i);
+    t.DisplayZ[i] = spread * 1e-3L / 3;
+  }
+  ViewState v = fixtures::StartView();
+  v.ViewTheta = 0.3L;
+  v.ViewPsi = 1.1L;
+  v.PanX = 0.5L;
+  v.Scale = 97.25L;
+  ViewState checked = v;
+  BuildViewMatrix(checked);
+  SceneFrame frame;
+  ProjectScene(t, v, kArea, true, kGravoscope, frame);
+  ASSERT_EQ(frame.marks, 59);
+  int k = 0;
+  for (int i = 1; i <= 60; ++i) {
+    if (!t.IsPresent(i)) continue;
+    ProjectPoint(checked, i, RotatePoint(checked, t.DisplayX[i], t.DisplayY[i], t.DisplayZ[i]));
+    EXPECT_EQ(v.ScreenX[i], checked.ScreenX[i]) << i;
+    EXPECT_EQ(v.ScreenY[i], checked.ScreenY[i]) << i;
+    EXPECT_EQ(frame.mark[k].number, i);
+    EXPECT_EQ(frame.mark[k].x, checked.ScreenX[i]);
+    EXPECT_EQ(frame.mark[k].y, checked.ScreenY[i]);
+    EXPECT_EQ(frame.mark[k].colour, TaonColour(i, 60, kGravoscope));
+    ++k;
+  }
 }
 
 TEST(DrawScene, ScreenPositionsNearTheWrapStayThirtyTwoBit) {

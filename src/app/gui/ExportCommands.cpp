@@ -13,6 +13,7 @@
 #include "app/gui/MainForm.h"
 #include "documents/SafeReplace.h"
 #include "documents/TrajectoryCsv.h"
+#include "view/widgets/SceneWidget.h"
 
 namespace velmora {
 
@@ -38,6 +39,7 @@ void TMainForm::ExportPictureClick() {
   const std::optional<std::string> path = dialogs_.AskExportPath(this, lastPicturePath_, kPictureKind);
   if (!path) return;
   lastPicturePath_ = *path;
+  scene_->FlushRepaint();  // a run holds the latest image back until the next frame
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

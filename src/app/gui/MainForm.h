@@ -20,7 +20,9 @@
 #include <memory>
 #include <string>
 
+#include <QIcon>
 #include <QImage>
+#include <QRegion>
 #include <QMainWindow>
 
 #include "app/gui/DrawingFault.h"
@@ -54,6 +56,7 @@ class HelpWindow;
 class Lamp;
 class ListingModel;
 class SceneWidget;
+class RepaintThrottle;
 
 class TMainForm : public QMainWindow {
  public:
@@ -148,6 +151,12 @@ class TMainForm : public QMainWindow {
   void SetRunningLook();
   void SetImagesEnabled(bool enabled);
   void EndRunAfterFault();
+  // A step's scene: its drawing arithmetic now, its pixels when next shown.
+  void DrawSceneOfStep();
+  QRegion PaintSceneFrame();
+  void ShowStepNumber(std::int32_t n);
+  void ShowLatestStep();
+  void FollowScreenRate();
   StepOptions CurrentStepOptions() const;
   ForceSwitches CurrentSwitches() const;
   void LTimeDblClick();
@@ -220,6 +229,14 @@ class TMainForm : public QMainWindow {
   bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;
+  // The run's latest scene and step number, shown at the screen's rate.
+  SceneFrame sceneFrame_;
+  // The frame last painted into the image, and the image's generation then.
+  SceneFrame shownFrame_;
+  long shownGeneration_ = -1;
+  std::int32_t stepShown_ = 0;
+  RepaintThrottle* timeThrottle_ = nullptr;
+  QIcon okIcon_, cancelIcon_;
   std::string lastOpenPath_, lastSavePath_;
   std::string lastPicturePath_, lastListingPath_;
 

@@ -1,5 +1,11 @@
 // The run: the Go/Stop button with its two lamps, the run loop with the
 // message pump between steps, the time label and the time-step field.
+//
+// A run steps far faster than a screen shows frames. Every step is whole,
+// reads the switches, runs the scene's drawing arithmetic (so a fault in it
+// ends the run at that step) and hands the listing its values; the pixels of
+// the scene, the listing's texts and the time label are made at most once
+// per screen frame, from the latest step, and at once when the run ends.
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,11 +15,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
+#include "view/qt/QImageSurface.h"
+#include "view/widgets/ListingModel.h"
+#include "view/widgets/RepaintThrottle.h"
+#include "view/widgets/SceneWidget.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunSession.h"
 
@@ -23,11 +34,25 @@ namespace {
 
 const QColor kLampLime(0, 255, 0), kLampGreen(0, 128, 0), kLampRed(255, 0, 0), kLampMaroon(128, 0, 0);
 
+// The smallest rectangle round a frame's squares (2 by 2 pixels each). A
+// square at the edge of the 32-bit range wraps round; its part that wraps
+// lies far outside any image.
+QRect MarksArea(const SceneFrame& frame) {
+  QRect area;
+  for (int k = 0; k < frame.marks; ++k) {
+    const SceneFrame::Mark& m = frame.mark[k];
+    if (m.x < -2 || m.y < -2 || m.x > 1 << 24 || m.y > 1 << 24) continue;  // off every image
+    area = area.united(QRect(m.x, m.y, 2, 2));
+  }
+  return area;
+}
+
 }  // namespace
 
 void TMainForm::SetIdleLook() {
   Go->setText(QStringLiteral("Go"));
-  Go->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  if (okIcon_.isNull()) okIcon_ = style()->standardIcon(QStyle::SP_DialogApplyButton);
+  Go->setIcon(okIcon_);
   Go->setDefault(true);
   ShapeRed->SetFill(kLampMaroon);
   ShapeLime->SetFill(kLampLime);
@@ -35,7 +60,8 @@ void TMainForm::SetIdleLook() {
 
 void TMainForm::SetRunningLook() {
   Go->setText(QStringLiteral("Stop"));
-  Go->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  if (cancelIcon_.isNull()) cancelIcon_ = style()->standardIcon(QStyle::SP_DialogCancelButton);
+  Go->setIcon(cancelIcon_);
   Go->setDefault(false);
   ShapeRed->SetFill(kLampRed);
   ShapeLime->SetFill(kLampGreen);
@@ -80,23 +106,80 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
   // The session keeps its own counter: a StepCount set by a handler during
   // the run (New, Open) is overwritten by the next step.
   RunSession session(*engine_, state_.taons, firstStep);
+  FollowScreenRate();
   long steps = 0;
   try {
     for (;;) {
       const std::int32_t n = session.Step(CurrentStepOptions());
-      if (state_.taons.ShowTime) LTime->setText(QString::number(n));
-      DrawSceneNow();
+      if (state_.taons.ShowTime) ShowStepNumber(n);
+      DrawSceneOfStep();
       if (ShowList->isChecked()) FillListing();
       if (stopAfter_ > 0 && ++steps >= stopAfter_) GoClick();
       QCoreApplication::processEvents();
-      if (state_.taons.Stopped) return;
+      if (state_.taons.Stopped) {
+        ShowLatestStep();
+        return;
+      }
     }
   } catch (...) {
-    // A fault ends the run in the middle of a step: back to the idle look,
-    // then the guard shows the error.
+    // A fault ends the run in the middle of a step: the last whole step
+    // shown, back to the idle look, then the guard shows the error.
+    ShowLatestStep();
     EndRunAfterFault();
     throw;
   }
+}
+
+void TMainForm::DrawSceneOfStep() {
+  // A fault leaves the frame of the step before, as it leaves the image.
+  ProjectScene(state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), sceneFrame_);
+  drawingFault_.Forget();
+  scene_->ImageBehind([this] { return PaintSceneFrame(); });
+}
+
+// Into an image that still holds the frame painted last, only the squares
+// that moved are painted again; the part of the image that changed is
+// returned, for the screen to copy only that.
+QRegion TMainForm::PaintSceneFrame() {
+  const QSize size = sceneImage_.size();
+  PrepareImage();
+  const bool holdsShown = shownGeneration_ == scene_->ImageGeneration() && sceneImage_.size() == size;
+  QRegion changed;
+  {
+    QImageSurface surface(sceneImage_);
+    if (holdsShown && PaintSceneChanges(surface, shownFrame_, sceneFrame_)) {
+      changed = MarksArea(shownFrame_).united(MarksArea(sceneFrame_)) & sceneImage_.rect();
+    } else {
+      PaintScene(surface, sceneFrame_);
+      changed = sceneImage_.rect();
+    }
+  }
+  shownFrame_ = sceneFrame_;
+  shownGeneration_ = scene_->ImageGeneration();
+  return changed;
+}
+
+void TMainForm::ShowStepNumber(std::int32_t n) {
+  stepShown_ = n;
+  timeThrottle_->Request();
+}
+
+// The scene, the listing and the time label are shown at most once per frame
+// of the screen the window is on.
+void TMainForm::FollowScreenRate() {
+  const QScreen* shownOn = screen();
+  const int frame = RepaintThrottle::FrameMilliseconds(shownOn != nullptr ? shownOn->refreshRate() : 0);
+  if (timeThrottle_ == nullptr)
+    timeThrottle_ = new RepaintThrottle([this] { LTime->setText(QString::number(stepShown_)); }, frame, this);
+  timeThrottle_->SetInterval(frame);
+  scene_->SetFrameInterval(frame);
+  listing_->SetFrameInterval(frame);
+}
+
+void TMainForm::ShowLatestStep() {
+  scene_->FlushRepaint();
+  listing_->FlushRepaint();
+  if (timeThrottle_ != nullptr) timeThrottle_->Flush();
 }
 
 ForceSwitches TMainForm::CurrentSwitches() const {

@@ -36,6 +36,8 @@ class ListingModel : public QAbstractTableModel {
 
   // Shows a held repaint now.
   void FlushRepaint() { throttle_.Flush(); }
+  // The shortest time between two repaints: one frame of the screen.
+  void SetFrameInterval(int milliseconds) { throttle_.SetInterval(milliseconds); }
   // Number of fills since creation (for measurements).
   long FillCount() const { return fills_; }
 

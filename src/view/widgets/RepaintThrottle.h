@@ -18,6 +18,10 @@ class RepaintThrottle : public QObject {
   // Just over one frame of a 60 Hz screen.
   static constexpr int kFrameMilliseconds = 17;
 
+  // Whole milliseconds of one frame of a screen refreshed `hertz` times a
+  // second, never less than one; kFrameMilliseconds for an unknown rate.
+  static int FrameMilliseconds(double hertz);
+
   explicit RepaintThrottle(std::function<void()> repaint, int intervalMs = kFrameMilliseconds,
                            QObject* parent = nullptr);
 
@@ -27,6 +31,7 @@ class RepaintThrottle : public QObject {
   // Carries out a held request at once.
   void Flush();
   bool Pending() const { return timer_.isActive(); }
+  void SetInterval(int intervalMs) { interval_ = intervalMs; }
 
  private:
   void Repaint();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "view/widgets/RepaintThrottle.h"
@@ -23,9 +24,27 @@ class SceneWidget : public QWidget {
   // The image to show; owned by the caller, which keeps it alive.
   void SetImage(const QImage* image);
   // The image has changed: repaint, at most once per screen frame.
-  void ImageChanged() { throttle_.Request(); }
+  void ImageChanged() {
+    ++generation_;
+    catchUp_ = nullptr;
+    throttle_.Request();
+  }
+  // The state has moved on but the image not yet: `catchUp` draws the image
+  // just before it is next shown (at most once per screen frame), unless an
+  // ImageChanged comes first, and gives the part of the image it changed. A
+  // run steps far faster than a screen shows.
+  using CatchUpDrawing = std::function<QRegion()>;
+  void ImageBehind(CatchUpDrawing catchUp) {
+    catchUp_ = std::move(catchUp);
+    throttle_.Request();
+  }
+  // Counts the images set and the changes announced by ImageChanged: while
+  // it stays the same, only the catch-up drawings have drawn on the image.
+  long ImageGeneration() const { return generation_; }
   // Repaints a held change now.
   void FlushRepaint() { throttle_.Flush(); }
+  // The shortest time between two repaints: one frame of the screen.
+  void SetFrameInterval(int milliseconds) { throttle_.SetInterval(milliseconds); }
 
   void OnMouseDown(MouseHandler handler) { mouseDown_ = std::move(handler); }
   void OnMouseUp(MouseHandler handler) { mouseUp_ = std::move(handler); }
@@ -39,7 +58,11 @@ class SceneWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QRegion CatchUp();
+
   const QImage* image_ = nullptr;
+  CatchUpDrawing catchUp_;
+  long generation_ = 0;
   RepaintThrottle throttle_;
   MouseHandler mouseDown_, mouseUp_;
   long paints_ = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -168,6 +169,69 @@ double DistanceToSegment(double x, double y, double ax, double ay, double bx, do
   double t = len2 == 0 ? 0 : ((x - ax) * dx + (y - ay) * dy) / len2;
   t = t < 0 ? 0 : (t > 1 ? 1 : t);
   return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+// Frames of taons scattered over the scene, some overlapping, some at or
+// beyond its edges, some absent, taken one after another.
+std::vector<SceneFrame> ScatteredFrames() {
+  std::vector<SceneFrame> frames;
+  std::uint32_t seed = 7;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  for (int f = 0; f < 12; ++f) {
+    TaonState t = fixtures::AllPresent();
+    for (int i = 1; i <= 60; ++i) {
+      t.Present[i] = next(7) != 0;
+      t.DisplayX[i] = (next(260) - 130) / 50.0L;  // some beyond the area
+      t.DisplayZ[i] = (next(160) - 80) / 50.0L;
+    }
+    t.DisplayX[3] = t.DisplayX[4];  // two taons on one spot
+    t.DisplayZ[3] = t.DisplayZ[4];
+    ViewState v = fixtures::StartView(110, 65);
+    SceneFrame frame;
+    ProjectScene(t, v, kArea, false, f % 2 == 0, frame);
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+TEST(ScenePixels, PaintingOnlyTheChangesGivesTheWholeDrawing) {
+  // The image is larger than the area: what lies outside stays as drawn.
+  const std::vector<SceneFrame> frames = ScatteredFrames();
+  QImage changed = fixtures::GreyImage(kImageWidth, kImageHeight);
+  QImage whole = changed;
+  for (QImage* image : {&changed, &whole}) {
+    QImageSurface surface(*image);
+    PaintScene(surface, frames[0]);
+  }
+  for (std::size_t f = 1; f < frames.size(); ++f) {
+    {
+      QImageSurface surface(changed);
+      ASSERT_TRUE(PaintSceneChanges(surface, frames[f - 1], frames[f]));
+    }
+    {
+      QImageSurface surface(whole);
+      PaintScene(surface, frames[f]);
+    }
+    ASSERT_TRUE(changed == whole) << "frame " << f;
+  }
+}
+
+TEST(ScenePixels, OnlyTheChangesOfFramesWithoutNumbersOfOneArea) {
+  const std::vector<SceneFrame> frames = ScatteredFrames();
+  SceneFrame numbered = frames[1];
+  numbered.ShowNumbers = true;
+  SceneFrame larger = frames[1];
+  larger.area.PanelTop += 1;
+  QImage image = fixtures::GreyImage(kImageWidth, kImageHeight);
+  const QImage before = image;
+  QImageSurface surface(image);
+  EXPECT_FALSE(PaintSceneChanges(surface, frames[0], numbered));
+  EXPECT_FALSE(PaintSceneChanges(surface, numbered, frames[0]));
+  EXPECT_FALSE(PaintSceneChanges(surface, frames[0], larger));
+  EXPECT_TRUE(image == before);
 }
 
 TEST(PicturePixels, WhiteEdgesAreWhiteAndTheOthersRed) {
