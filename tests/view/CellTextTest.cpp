@@ -75,7 +75,9 @@ TEST(FitCellText, WiderCellsShowAtLeastAsMuchInAProportionalFont) {
     std::size_t shownBefore = 0;
     for (int room = 0; room <= 100; ++room) {
       const std::string shown = FitCellText(text, room, proportional);
-      if (shown != kCutMark) EXPECT_LE(proportional(shown), room) << text << " in " << room;
+      if (shown != kCutMark) {
+        EXPECT_LE(proportional(shown), room) << text << " in " << room;
+      }
       EXPECT_GE(CharWidth(shown), shownBefore) << text << " in " << room;
       shownBefore = CharWidth(shown);
     }
