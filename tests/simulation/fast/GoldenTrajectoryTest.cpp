@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "documents/Document.h"
@@ -35,6 +36,10 @@ struct GoldenCase {
   ForceSwitches switches;
   std::uint64_t pinnedHash;
 };
+
+// Named by its case, so the test's listing does not print the case's bytes
+// (which hold a pointer and change from one build to the next).
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 // Vendor, family and model from /proc/cpuinfo ("unknown" where unreadable).
 std::string ProcessorMake() {
