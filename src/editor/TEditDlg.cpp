@@ -10,17 +10,18 @@
 
 #include "appkit/AppState.h"
 #include "appkit/Dialogs.h"
-#include "appkit/WindowLook.h"
-#include "simulation/DocumentValues.h"
 #include "appkit/FieldText.h"
+#include "appkit/WindowLook.h"
 #include "documents/Document.h"
 #include "documents/LastDocument.h"
 #include "editor/DaonsGrid.h"
 #include "editor/Distance.h"
 #include "editor/ForceChart.h"
-#include "simulation/WorkingCopies.h"
+#include "simulation/DocumentValues.h"
 #include "simulation/NumberText.h"
+#include "simulation/WorkingCopies.h"
 #include "simulation/X87.h"
+#include "view/ColumnHeads.h"
 
 namespace velmora {
 
@@ -138,21 +139,16 @@ void TEditDlg::FillEditorGrid() {
   if (!EditorVelocities) {
     const bool taoscope = taoscopeChecked_ && taoscopeChecked_();
     DaonsTable->SetCell(0, 0, taoscope ? "Taons" : "Gravons");
-    DaonsTable->SetCell(1, 0, "X");
-    DaonsTable->SetCell(2, 0, "Y");
-    DaonsTable->SetCell(3, 0, "Z");
     values[0] = &t.CoordX;
     values[1] = &t.CoordY;
     values[2] = &t.CoordZ;
   } else {
     DaonsTable->SetCell(0, 0, "Velo");
-    DaonsTable->SetCell(1, 0, "u(x)");
-    DaonsTable->SetCell(2, 0, "u(y)");
-    DaonsTable->SetCell(3, 0, "u(z)");
     values[0] = &t.VeloX;
     values[1] = &t.VeloY;
     values[2] = &t.VeloZ;
   }
+  for (int c = 1; c <= 3; ++c) DaonsTable->SetCell(c, 0, ValueColumnHeads(EditorVelocities)[c - 1]);
   for (int r = 1; r <= t.TaonCount; ++r) DaonsTable->SetCell(0, r, QString::number(r));
   for (int r = 1; r <= t.TaonCount; ++r)
     for (int c = 1; c <= 3; ++c)

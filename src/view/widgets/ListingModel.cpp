@@ -1,15 +1,9 @@
 #include "view/widgets/ListingModel.h"
 
 #include "simulation/NumberText.h"
+#include "view/ColumnHeads.h"
 
 namespace velmora {
-
-namespace {
-
-const char* const kCoordinateHeads[] = {"X", "Y", "Z"};
-const char* const kVelocityHeads[] = {"u(x)", "u(y)", "u(z)"};
-
-}  // namespace
 
 ListingModel::ListingModel(QObject* parent)
     : QAbstractTableModel(parent),
@@ -47,7 +41,7 @@ QString ListingModel::CellText(int row, int column) const {
   if (row < 0 || row > kMaxTaons || column < 0 || column > kColumns) return {};
   if (row == 0) {
     if (column == 0 || !filled_) return {};
-    return QString::fromLatin1((velocities_ ? kVelocityHeads : kCoordinateHeads)[column - 1]);
+    return QString::fromLatin1(ValueColumnHeads(velocities_)[column - 1]);
   }
   if (column == 0) return row <= filledRows_ ? QString::number(row) : QString();
   return ValueText(row, column - 1);
