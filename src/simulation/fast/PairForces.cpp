@@ -1,5 +1,6 @@
 #include "simulation/fast/PairForces.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "simulation/X87.h"
@@ -29,6 +30,26 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   sw_ = sw;
   n_ = st.TaonCount;
   axes_ = axes;
+  // From one step to the next only the positions usually change: the pair
+  // list and the constants are made again only when what they depend on did.
+  if (!SamePairInputs(st, sw, receives)) ListPairs(st, sw, receives);
+  nextPair_.store(0, std::memory_order_relaxed);
+  if (pairs_.empty()) return 0;  // the reference computes no term either
+  negB1_ = -st.B1;
+  return PrepareConstants(st);
+}
+
+bool PairForces::SamePairInputs(const TaonState& st, const ForceSwitches& sw, const bool* receives) const {
+  const PairKey& k = pairKey_;
+  if (k.n != st.TaonCount || k.sw.group1Off != sw.group1Off || k.sw.group2Off != sw.group2Off ||
+      k.sw.group3Off != sw.group3Off || k.sw.vForm != sw.vForm || k.sw.taoscope != sw.taoscope)
+    return false;
+  for (int i = 1; i <= st.TaonCount; ++i)
+    if (k.present[i] != st.IsPresent(i) || k.receives[i] != receives[i]) return false;
+  return true;
+}
+
+void PairForces::ListPairs(const TaonState& st, const ForceSwitches& sw, const bool* receives) {
   for (int i = 1; i <= n_; ++i) {
     receives_[i] = receives[i];
     group_[i] = GroupOf(i, n_);
@@ -59,14 +80,31 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       const bool fromA = receives_[b] && acts[a];
       const bool fromB = receives_[a] && acts[b];
       const unsigned uses = (fromA ? 1u << group_[a] : 0u) | (fromB ? 1u << group_[b] : 0u);
-      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), fromA, fromB, negative[(b - a) & 1]});
+      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), static_cast<std::uint8_t>(group_[a]),
+                        static_cast<std::uint8_t>(group_[b]), fromA, fromB, negative[(b - a) & 1]});
     }
   }
-  nextPair_.store(0, std::memory_order_relaxed);
-  if (pairs_.empty()) return 0;  // the reference computes no term either
 
-  x87::ClearFlags();
+  PairKey& k = pairKey_;
+  k.n = n_;
+  k.sw = sw;
+  for (int i = 1; i <= n_; ++i) {
+    k.present[i] = present[i];
+    k.receives[i] = receives[i];
+  }
+}
+
+// The per-parameter constants and windows, made again only when a parameter
+// changed; the same bits give the same constants and no fault flag, since
+// they were kept only when making them raised none.
+std::uint16_t PairForces::PrepareConstants(const TaonState& st) {
   const Extended params[6] = {st.B2, st.C2, st.D2, st.B3, st.C3, st.D3};
+  bool same = constantsKnown_;
+  for (int i = 0; i < 6 && same; ++i) same = SameBits(constantsParam_[i], params[i]);
+  if (same) return 0;
+
+  constantsKnown_ = false;
+  x87::ClearFlags();
   for (int i = 0; i < 6; ++i) {
     slot_[i] = i;
     for (int j = 0; j < i; ++j)
@@ -101,8 +139,18 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   }
   for (int i = 0; i < 6; ++i)
     slotUses_[i] = static_cast<std::uint8_t>((usedByGroup2_[i] ? 1u << 2 : 0u) | (usedByGroup3_[i] ? 1u << 3 : 0u));
-  negB1_ = -st.B1;
-  return x87::StatusWord() & x87::kFaultFlags;
+  for (unsigned uses = 0; uses < 16; ++uses) {
+    unsigned slots = 0;
+    for (int n = 0; n < distinctCount_; ++n)
+      if (uses & slotUses_[distinct_[n]]) slots |= 1u << distinct_[n];
+    usedSlots_[uses] = static_cast<std::uint8_t>(slots);
+  }
+  const std::uint16_t flags = x87::StatusWord() & x87::kFaultFlags;
+  if (flags == 0) {
+    for (int i = 0; i < 6; ++i) constantsParam_[i] = params[i];
+    constantsKnown_ = true;
+  }
+  return flags;
 }
 
 // What one chunk of pairs computes, phase by phase.
@@ -112,6 +160,9 @@ struct PairForces::ChunkWork {
     int slot;
     bool keep;  // computed only for the faults it may raise
   };
+  const Pair* pairs = nullptr;  // the chunk's first pair
+  int count = 0;                // pairs in the chunk
+  int contributed = 0;          // pairs whose contributions are stored
   Extended d[kChunk][3];
   Extended r[kChunk];
   bool radial[kChunk];
@@ -143,20 +194,29 @@ void InLanes(int count, Run run) {
 
 }  // namespace
 
+// Chunks are taken in a pipeline of two: the contributions of the chunk
+// before are computed in between the group terms of the current one, so
+// that their plain arithmetic and stores run while the processor works
+// through the terms' logarithms and exponentials.
 void PairForces::ComputePairs() {
   const std::size_t count = pairs_.size();
-  ChunkWork w;
+  ChunkWork work[2];
+  int current = 0;
   for (;;) {
     const std::size_t first = nextPair_.fetch_add(kChunk, std::memory_order_relaxed);
     if (first >= count) break;
     const std::size_t last = first + kChunk < count ? first + kChunk : count;
-    ComputeChunk(first, last, w);
+    ComputeChunk(first, last, work[current], work[1 - current]);
+    current = 1 - current;
   }
-  terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
-  radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
-  groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
-  pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
-  divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
+  ContributeUpTo(work[1 - current], work[1 - current].count);
+  for (const ChunkWork& w : work) {
+    terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
+    radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
+    groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
+    pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
+    divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
+  }
 }
 
 ExecutedOperations PairForces::Operations() const {
@@ -167,10 +227,16 @@ ExecutedOperations PairForces::Operations() const {
   return {2 * terms + radials, 4 * terms + radials + groupOne, pairsDone_.load(), divisions_.load()};
 }
 
-void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const {
+// Everything of the pairs [first, last) but their contributions, which are
+// left to the next chunk (or the end of ComputePairs); the contributions
+// still owed by `previous` are computed on the way.
+void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w, ChunkWork& previous) const {
   const int n = static_cast<int>(last - first);
+  w.pairs = &pairs_[first];
+  w.count = n;
+  w.contributed = 0;
   w.termCount = 0;
-  for (int i = 0; i < n; ++i) Measure(pairs_[first + static_cast<std::size_t>(i)], i, w);
+  for (int i = 0; i < n; ++i) Measure(w.pairs[i], i, w);
 
   // ln r and Power(r, -2) where a term or a group 1 source needs them.
   int radial[kChunk];
@@ -186,7 +252,11 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   });
   w.radialsDone += static_cast<std::uint64_t>(radials);
 
-  // The group terms.
+  // The group terms, with the contributions of the chunk before spread
+  // evenly between them.
+  const int groups = (w.termCount + kLanes - 1) / kLanes;
+  const int owed = previous.count - previous.contributed;
+  const int perGroup = groups > 0 ? (owed + groups - 1) / groups : owed;
   InLanes(w.termCount, [&](auto lanes, int j) {
     constexpr int L = decltype(lanes)::value;
     interleaved::TermInput in[L];
@@ -195,7 +265,9 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
       in[l] = {&constants_[t.slot], &w.r[t.pair], &w.rPow2[t.pair], &w.value[t.pair][t.slot]};
     }
     interleaved::GroupTerms<L>(in);
+    ContributeUpTo(previous, std::min(previous.count, previous.contributed + perGroup));
   });
+  ContributeUpTo(previous, previous.count);
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
   w.termsDone += static_cast<std::uint64_t>(w.termCount);
@@ -205,7 +277,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   Extended arg[kChunk];
   int ones = 0;
   for (int i = 0; i < n; ++i) {
-    if (!(pairs_[first + static_cast<std::size_t>(i)].uses & (1u << 1))) continue;
+    if (!(w.pairs[i].uses & (1u << 1))) continue;
     if (sw_.vForm) {
       w.oneMinusLnR[i] = Extended(1) - w.lnR[i];
       arg[ones] = (st_->B1 / w.r[i]) * w.lnR[i];
@@ -219,10 +291,12 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   for (int j = 0; j < ones; ++j) w.groupOneFactor[groupOne[j]] = factor[j];
   w.groupOneDone += static_cast<std::uint64_t>(ones);
   w.divisions += static_cast<std::uint64_t>(ones);
-
-  for (int i = 0; i < n; ++i) ComputeContributions(pairs_[first + static_cast<std::size_t>(i)], i, w);
   w.pairsDone += static_cast<std::uint64_t>(n);
   w.divisions += static_cast<std::uint64_t>(n * axes_);
+}
+
+void PairForces::ContributeUpTo(ChunkWork& w, int end) const {
+  for (; w.contributed < end; ++w.contributed) ComputeContributions(w, w.contributed);
 }
 
 // The distance of the pair, which groups act on a receiver of it, and the
@@ -246,19 +320,30 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
   unsigned computed = 0;
-  const int slots = safe && allTame_ && !anyActing_.Contains(rKey) ? 0 : distinctCount_;
-  for (int n = 0; n < slots; ++n) {
-    const int i = distinct_[n];
-    const bool used = (p.uses & slotUses_[i]) != 0;
-    if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
-    w.terms[w.termCount++] = {index, i, !used};
-    computed |= 1u << i;
+  if (safe && allTame_) {
+    // No term can fault: only the used ones whose window holds r count.
+    if (anyActing_.Contains(rKey))
+      for (unsigned slots = usedSlots_[p.uses]; slots != 0; slots &= slots - 1) {
+        const int i = __builtin_ctz(slots);
+        if (!acting_[i].Contains(rKey)) continue;
+        w.terms[w.termCount++] = {index, i, false};
+        computed |= 1u << i;
+      }
+  } else {
+    for (int n = 0; n < distinctCount_; ++n) {
+      const int i = distinct_[n];
+      const bool used = (p.uses & slotUses_[i]) != 0;
+      if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
+      w.terms[w.termCount++] = {index, i, !used};
+      computed |= 1u << i;
+    }
   }
   w.computed[index] = computed;
   w.radial[index] = w.termCount > before || (p.uses & (1u << 1));
 }
 
-void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork& w) const {
+void PairForces::ComputeContributions(const ChunkWork& w, int index) const {
+  const Pair& p = w.pairs[index];
   const TaonState& st = *st_;
   const int a = p.a;
   const int b = p.b;
@@ -276,8 +361,8 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   const Extended groupOneFactor = uses(1) ? w.groupOneFactor[index] : Extended(0);
   const Extended oneMinusLnR = uses(1) && sw_.vForm ? w.oneMinusLnR[index] : Extended(0);
 
-  auto contribution = [&](int source, Extended wq) -> Extended {
-    switch (GroupOf(source, n_)) {
+  auto contribution = [&](int group, Extended wq) -> Extended {
+    switch (group) {
       case 1: {
         const Extended t = ((wq * rPow2) * st.A1) * st.B1;
         return sw_.vForm ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
@@ -290,11 +375,13 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   // w = (q Delta) / r. q Delta with q = +-1 is exact: Delta or its
   // negative. With Delta of b to a the negative of that of a to b, w of one
   // direction is exactly minus w of the other.
+  Extended* toA = &Contribution(a, b, 0);
+  Extended* toB = &Contribution(b, a, 0);
   for (int axis = 0; axis < axes_; ++axis) {
     const Extended delta = w.d[index][axis];
     const Extended wq = (p.qNegative ? -delta : delta) / r;
-    if (p.fromB) Contribution(a, b, axis) = contribution(b, wq);
-    if (p.fromA) Contribution(b, a, axis) = contribution(a, -wq);
+    if (p.fromB) toA[axis] = contribution(p.groupB, wq);
+    if (p.fromA) toB[axis] = contribution(p.groupA, -wq);
   }
 }
 

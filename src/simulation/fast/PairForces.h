@@ -57,21 +57,34 @@ class PairForces {
   ExecutedOperations Operations() const;
 
  private:
-  // What depends on the two taons alone, found once per Prepare.
+  // What depends on the two taons alone, found when the taons present, the
+  // receivers or the switches change.
   struct Pair {
     int a, b;           // a < b
     std::uint8_t uses;  // bit g: a source of group g acts on a receiver of the pair
+    std::uint8_t groupA, groupB;
     bool fromA;         // a acts on b
     bool fromB;         // b acts on a
     bool qNegative;     // the pair factor q is -1
+  };
+  // What the pair list was built from.
+  struct PairKey {
+    int n = -1;
+    ForceSwitches sw;
+    bool present[kMaxTaons + 1] = {};
+    bool receives[kMaxTaons + 1] = {};
   };
   // How the contribution of a source taon enters the sum.
   enum class Rule : std::uint8_t { None, Add, Subtract };
 
   struct ChunkWork;
-  void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const;
+  bool SamePairInputs(const TaonState& st, const ForceSwitches& sw, const bool* receives) const;
+  void ListPairs(const TaonState& st, const ForceSwitches& sw, const bool* receives);
+  std::uint16_t PrepareConstants(const TaonState& st);
+  void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w, ChunkWork& previous) const;
   void Measure(const Pair& p, int index, ChunkWork& w) const;
-  void ComputeContributions(const Pair& p, int index, const ChunkWork& w) const;
+  void ComputeContributions(const ChunkWork& w, int index) const;
+  void ContributeUpTo(ChunkWork& w, int end) const;
   template <int Axes>
   void SumsOf(int k, Extended force[3]) const;
   Extended& Contribution(int k, int j, int axis) const {
@@ -88,6 +101,7 @@ class PairForces {
   int sources_[kMaxTaons] = {};
   int sourceCount_ = 0;
   std::vector<Pair> pairs_;
+  PairKey pairKey_;
   // On a cache line of its own: every worker writes it, and the read-only
   // members beside it would otherwise be fetched again after each write.
   alignas(64) std::atomic<std::size_t> nextPair_{0};
@@ -103,6 +117,11 @@ class PairForces {
   int distinct_[6] = {};
   int distinctCount_ = 0;
   std::uint8_t slotUses_[6] = {};
+  // For each value of Pair::uses, the distinct slots whose value it uses.
+  std::uint8_t usedSlots_[16] = {};
+  // The six parameters the constants below were made from, without a fault.
+  Extended constantsParam_[6] = {};
+  bool constantsKnown_ = false;
   int group_[kMaxTaons + 1] = {};
   GroupConstants constants_[6];
   ActingWindow acting_[6];  // of the tame slots
