@@ -10,7 +10,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t kChunk = 16;
 // How many chains run side by side (at most 3: InLanes).
 constexpr int kLanes = 3;
 const ActingWindow kSafeKeys = {bits::OrderKey(kSafeDistanceLow), bits::OrderKey(kSafeDistanceHigh)};
@@ -21,8 +20,7 @@ inline void Keep(Extended x) { asm volatile("" : : "f"(x)); }
 
 }  // namespace
 
-PairForces::PairForces()
-    : contributions_(static_cast<std::size_t>((kMaxTaons + 1) * (kMaxTaons + 1))) {}
+PairForces::PairForces() = default;
 
 std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, const bool* receives,
                                   int axes) {
@@ -80,10 +78,13 @@ void PairForces::ListPairs(const TaonState& st, const ForceSwitches& sw, const b
       const bool fromA = receives_[b] && acts[a];
       const bool fromB = receives_[a] && acts[b];
       const unsigned uses = (fromA ? 1u << group_[a] : 0u) | (fromB ? 1u << group_[b] : 0u);
+      pairOf_[a][b] = pairOf_[b][a] = static_cast<std::int16_t>(pairs_.size());
       pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), static_cast<std::uint8_t>(group_[a]),
                         static_cast<std::uint8_t>(group_[b]), fromA, fromB, negative[(b - a) & 1]});
     }
   }
+
+  contributions_.resize((pairs_.size() + kChunk - 1) / kChunk);
 
   PairKey& k = pairKey_;
   k.n = n_;
@@ -345,8 +346,6 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
 void PairForces::ComputeContributions(const ChunkWork& w, int index) const {
   const Pair& p = w.pairs[index];
   const TaonState& st = *st_;
-  const int a = p.a;
-  const int b = p.b;
   const auto uses = [&p](int group) { return (p.uses >> group) & 1u; };
   const unsigned computed = w.computed[index];
   auto value = [&](int slot) { return (computed >> slot) & 1 ? w.value[index][slot] : Extended(0); };
@@ -375,8 +374,9 @@ void PairForces::ComputeContributions(const ChunkWork& w, int index) const {
   // w = (q Delta) / r. q Delta with q = +-1 is exact: Delta or its
   // negative. With Delta of b to a the negative of that of a to b, w of one
   // direction is exactly minus w of the other.
-  Extended* toA = &Contribution(a, b, 0);
-  Extended* toB = &Contribution(b, a, 0);
+  Extended(&c)[2][3] = ContributionsOf(static_cast<std::size_t>(w.pairs + index - pairs_.data()));
+  Extended* toA = c[0];
+  Extended* toB = c[1];
   for (int axis = 0; axis < axes_; ++axis) {
     const Extended delta = w.d[index][axis];
     const Extended wq = (p.qNegative ? -delta : delta) / r;
@@ -399,10 +399,11 @@ void PairForces::SumsOf(int k, Extended force[3]) const {
   for (int i = 0; i < sourceCount_; ++i) {
     const int j = sources_[i];
     if (j == k) continue;
+    const Extended* c = ContributionsOf(static_cast<std::size_t>(pairOf_[k][j]))[k < j ? 0 : 1];
     if (rule_[j] == Rule::Add) {
-      for (int axis = 0; axis < Axes; ++axis) sum[axis] = Contribution(k, j, axis) + sum[axis];
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = c[axis] + sum[axis];
     } else {
-      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - Contribution(k, j, axis);
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - c[axis];
     }
   }
   for (int axis = 0; axis < Axes; ++axis) force[axis] = sum[axis];

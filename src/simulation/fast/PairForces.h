@@ -87,8 +87,17 @@ class PairForces {
   void ContributeUpTo(ChunkWork& w, int end) const;
   template <int Axes>
   void SumsOf(int k, Extended force[3]) const;
-  Extended& Contribution(int k, int j, int axis) const {
-    return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
+  // Pairs per claim of ComputePairs.
+  static constexpr int kChunk = 16;
+  // The contributions of the pairs of one chunk, on cache lines of their
+  // own: a worker stores only into the lines of the chunks it claimed.
+  // c[i][0]: on a from b, c[i][1]: on b from a, per axis.
+  struct alignas(64) ChunkContributions {
+    Extended c[kChunk][2][3];
+  };
+  // The contributions of pair `index`.
+  Extended (&ContributionsOf(std::size_t index) const)[2][3] {
+    return contributions_[index / kChunk].c[index % kChunk];
   }
 
   const TaonState* st_ = nullptr;
@@ -133,7 +142,9 @@ class PairForces {
   bool actingKnown_[6] = {};
   Extended negB1_ = 0;
 
-  mutable std::vector<std::array<Extended, 3>> contributions_;
+  mutable std::vector<ChunkContributions> contributions_;
+  // The index in pairs_ of the pair {k, j}, for a receiver k and any j.
+  std::int16_t pairOf_[kMaxTaons + 1][kMaxTaons + 1] = {};
   mutable std::atomic<std::uint64_t> terms_{0};
   mutable std::atomic<std::uint64_t> radials_{0};
   mutable std::atomic<std::uint64_t> groupOne_{0};
