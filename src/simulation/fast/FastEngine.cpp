@@ -71,7 +71,7 @@ class FastEngine : public FastStepEngine {
     const auto start = std::chrono::steady_clock::now();
     const bool done = TryStep(work_, o, plan);
     if (chooses_)
-      chooser_.Record(useWorkers_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      chooser_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (done) {
       ++counts_.fast;
       st = work_;
