@@ -246,10 +246,13 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w,
     if (w.radial[i]) radial[radials++] = i;
   InLanes(radials, [&](auto lanes, int j) {
     constexpr int L = decltype(lanes)::value;
-    Extended r[L], lnR[L], rPow2[L];
-    for (int l = 0; l < L; ++l) r[l] = w.r[radial[j + l]];
-    interleaved::RadialPowers<L>(r, lnR, rPow2);
-    for (int l = 0; l < L; ++l) w.lnR[radial[j + l]] = lnR[l], w.rPow2[radial[j + l]] = rPow2[l];
+    const Extended* r[L];
+    Extended *lnR[L], *rPow2[L];
+    for (int l = 0; l < L; ++l) {
+      const int i = radial[j + l];
+      r[l] = &w.r[i], lnR[l] = &w.lnR[i], rPow2[l] = &w.rPow2[i];
+    }
+    interleaved::RadialPowersAt<L>(r, lnR, rPow2);
   });
   w.radialsDone += static_cast<std::uint64_t>(radials);
 
@@ -287,9 +290,13 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w,
     }
     groupOne[ones++] = i;
   }
-  Extended factor[kChunk];
-  InLanes(ones, [&](auto lanes, int j) { interleaved::Exp<decltype(lanes)::value>(&arg[j], &factor[j]); });
-  for (int j = 0; j < ones; ++j) w.groupOneFactor[groupOne[j]] = factor[j];
+  InLanes(ones, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    const Extended* in[L];
+    Extended* factor[L];
+    for (int l = 0; l < L; ++l) in[l] = &arg[j + l], factor[l] = &w.groupOneFactor[groupOne[j + l]];
+    interleaved::ExpAt<L>(in, factor);
+  });
   w.groupOneDone += static_cast<std::uint64_t>(ones);
   w.divisions += static_cast<std::uint64_t>(ones);
   w.pairsDone += static_cast<std::uint64_t>(n);
