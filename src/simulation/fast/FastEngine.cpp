@@ -93,16 +93,25 @@ class FastEngine : public FastStepEngine {
   }
 
   // Integrates the receivers on the first `axes` axes from the committed
-  // positions and commits them. Returns the fault flags raised.
+  // positions and commits them. Returns the fault flags raised. One hand-over
+  // to the workers: each thread computes pairs until none is left, waits
+  // for the pairs others still hold, then integrates taons until none is
+  // left; a fault in the pairs spoils the integration, but the step is then
+  // done again by the reference anyway.
   std::uint16_t Move(TaonState& st, const StepOptions& o, const bool* receives, int axes) {
     bool any = false;
     for (int i = 1; i <= st.TaonCount; ++i) any = any || receives[i];
     if (!any) return 0;
-    std::uint16_t flags = forces_.Prepare(st, o.switches, receives, axes);
-    if (forces_.HasPairs()) flags |= pool_.Run([this](int) { forces_.ComputePairs(); }, useWorkers_);
+    const std::uint16_t flags = forces_.Prepare(st, o.switches, receives, axes);
     if (flags != 0) return flags;
     nextTaon_.store(1, std::memory_order_relaxed);
-    return pool_.Run([&](int) { IntegrateClaimed(st, o, receives, axes); }, useWorkers_);
+    return pool_.Run(
+        [&](int) {
+          forces_.ComputePairs();
+          forces_.AwaitAllPairs();
+          IntegrateClaimed(st, o, receives, axes);
+        },
+        useWorkers_);
   }
 
   // Integrates and commits chunks of receivers until none is left.

@@ -1,6 +1,7 @@
 #include "simulation/fast/PairForces.h"
 
 #include <algorithm>
+#include <thread>
 #include <type_traits>
 
 #include "simulation/X87.h"
@@ -32,6 +33,7 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   // list and the constants are made again only when what they depend on did.
   if (!SamePairInputs(st, sw, receives)) ListPairs(st, sw, receives);
   nextPair_.store(0, std::memory_order_relaxed);
+  pairsFinished_.store(0, std::memory_order_relaxed);
   if (pairs_.empty()) return 0;  // the reference computes no term either
   negB1_ = -st.B1;
   return PrepareConstants(st);
@@ -210,13 +212,26 @@ void PairForces::ComputePairs() {
     ComputeChunk(first, last, work[current], work[1 - current]);
     current = 1 - current;
   }
-  ContributeUpTo(work[1 - current], work[1 - current].count);
+  ChunkWork& last = work[1 - current];
+  ContributeUpTo(last, last.count);
+  pairsFinished_.fetch_add(static_cast<std::size_t>(last.count), std::memory_order_release);
   for (const ChunkWork& w : work) {
     terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
     radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
     groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
     pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
     divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
+  }
+}
+
+void PairForces::AwaitAllPairs() const {
+  // A short spin catches a partner finishing its last chunk; past it the
+  // partner may have been descheduled, and yielding lets it run.
+  for (int spins = 0; pairsFinished_.load(std::memory_order_acquire) != pairs_.size(); ++spins) {
+    if (spins < 256)
+      __builtin_ia32_pause();
+    else
+      std::this_thread::yield();
   }
 }
 
@@ -272,6 +287,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w,
     ContributeUpTo(previous, std::min(previous.count, previous.contributed + perGroup));
   });
   ContributeUpTo(previous, previous.count);
+  pairsFinished_.fetch_add(static_cast<std::size_t>(previous.count), std::memory_order_release);
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
   w.termsDone += static_cast<std::uint64_t>(w.termCount);

@@ -48,6 +48,10 @@ class PairForces {
   // once. Reads the committed positions of the state given to Prepare.
   void ComputePairs();
 
+  // Returns once every pair's contributions are stored, whoever computed
+  // them (after ComputePairs on this thread, all pairs are claimed).
+  void AwaitAllPairs() const;
+
   // The forces on receiver k along the axes given to Prepare (X, Y and, with
   // 3 axes, Z) into force[0..axes-1]. The sums of the axes run side by side,
   // each in its own order.
@@ -115,6 +119,9 @@ class PairForces {
   // members beside it would otherwise be fetched again after each write.
   alignas(64) std::atomic<std::size_t> nextPair_{0};
   char nextPairPadding_[64 - sizeof(std::atomic<std::size_t>)] = {};
+  // Pairs whose contributions are stored.
+  alignas(64) mutable std::atomic<std::size_t> pairsFinished_{0};
+  char pairsFinishedPadding_[64 - sizeof(std::atomic<std::size_t>)] = {};
 
   // B2, C2, D2, B3, C3, D3: each parameter's slot is the first of the six
   // with the same bits; one term per slot and pair.
