@@ -337,10 +337,9 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   d[0] = st.CoordX[a] - st.CoordX[b];
   d[1] = st.CoordY[a] - st.CoordY[b];
   d[2] = st.CoordZ[a] - st.CoordZ[b];
-  const Extended r = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
-  w.r[index] = r;
+  w.r[index] = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
 
-  const unsigned __int128 rKey = bits::OrderKey(r);
+  const unsigned __int128 rKey = bits::OrderKey(w.r[index]);
   const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
   unsigned computed = 0;
