@@ -66,18 +66,25 @@ class FastEngine : public FastStepEngine {
       ReferenceStep(st, o);
       return;
     }
-    work_ = st;
+    // The step runs in place; the starting state is kept for a replay.
+    start_ = st;
     useWorkers_ = !chooses_ || chooser_.UseWorkers();
-    const auto start = std::chrono::steady_clock::now();
-    const bool done = TryStep(work_, o, plan);
+    const auto begin = std::chrono::steady_clock::now();
+    bool done = false;
+    try {
+      done = TryStep(st, o, plan);
+    } catch (...) {
+      st = start_;  // a step that cannot finish leaves the state as it was
+      throw;
+    }
     if (chooses_)
-      chooser_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      chooser_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     if (done) {
       ++counts_.fast;
-      st = work_;
       return;
     }
     ++counts_.replayed;
+    st = start_;
     ReferenceStep(st, o);
   }
 
@@ -149,7 +156,7 @@ class FastEngine : public FastStepEngine {
   bool useWorkers_ = true;
   alignas(64) std::atomic<int> nextTaon_{1};
   PairForces forces_;
-  TaonState work_;
+  TaonState start_;
   FastEngineCounts counts_;
 };
 
