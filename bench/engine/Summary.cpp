@@ -99,14 +99,20 @@ double SecondsPerStep(StepEngine& engine, const Lattice& l, int steps) {
   return Seconds(start) / steps;
 }
 
-// Steps of the fast engines per timing: about a tenth of a second.
+// Steps of the fast engines per timing: about a tenth of a second; under
+// the competing load, where the scheduler's time slices make single
+// timings uneven, about half a second.
 constexpr int kFastSteps = 200;
+constexpr int kLoadedSteps = 600;
 constexpr int kReferenceSteps = 4;
 
 // Steps per second of each engine, the engines taking turns timing by
-// timing so a change of load meets them alike.
+// timing so a change of load meets them alike. Each engine first runs one
+// untimed timing on the lattice, so the default engine's timing starts
+// from its settled choice, not from its first probe.
 std::vector<double> StepsPerSecond(const std::vector<StepEngine*>& engines, const std::vector<int>& steps,
                                    const Lattice& l) {
+  for (std::size_t e = 0; e < engines.size(); ++e) SecondsPerStep(*engines[e], l, steps[e]);
   std::vector<std::vector<double>> t(engines.size());
   for (int round = 0; round < 3; ++round)
     for (std::size_t e = 0; e < engines.size(); ++e) t[e].push_back(SecondsPerStep(*engines[e], l, steps[e]));
@@ -146,7 +152,7 @@ void PrintLoaded() {
   for (int i = 0; i < 4; ++i) {
     const Lattice& l = kLattices[i];
     const std::vector<double> r =
-        StepsPerSecond({one.get(), two.get(), all.get()}, {kFastSteps, kFastSteps, kFastSteps}, l);
+        StepsPerSecond({one.get(), two.get(), all.get()}, {kLoadedSteps, kLoadedSteps, kLoadedSteps}, l);
     gFigures[i].loadedOne = r[0], gFigures[i].loadedDefault = r[2];
     std::printf("%-16s %10.0f %10.0f %10.0f %10.2f %10.2f\n", l.name, r[0], r[1], r[2], r[1] / r[0], r[2] / r[0]);
   }
