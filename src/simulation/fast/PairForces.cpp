@@ -214,7 +214,11 @@ void PairForces::ComputePairs() {
   }
   ChunkWork& last = work[1 - current];
   ContributeUpTo(last, last.count);
-  pairsFinished_.fetch_add(static_cast<std::size_t>(last.count), std::memory_order_release);
+  // Published once per thread: the counter's line then moves between the
+  // cores once per pass, not once per chunk.
+  std::uint64_t finished = 0;
+  for (const ChunkWork& w : work) finished += w.pairsDone;
+  pairsFinished_.fetch_add(static_cast<std::size_t>(finished), std::memory_order_release);
   for (const ChunkWork& w : work) {
     terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
     radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
@@ -287,7 +291,6 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w,
     ContributeUpTo(previous, std::min(previous.count, previous.contributed + perGroup));
   });
   ContributeUpTo(previous, previous.count);
-  pairsFinished_.fetch_add(static_cast<std::size_t>(previous.count), std::memory_order_release);
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
   w.termsDone += static_cast<std::uint64_t>(w.termCount);
@@ -418,7 +421,14 @@ template <int Axes>
 void PairForces::SumsOf(int k, Extended force[3]) const {
   Extended sum[Axes];
   for (int axis = 0; axis < Axes; ++axis) sum[axis] = 0;
+  // Half the contributions were stored by the other core: ask for them a
+  // few sources ahead, so their lines arrive while the sum goes on.
+  constexpr int kAhead = 6;
   for (int i = 0; i < sourceCount_; ++i) {
+    if (i + kAhead < sourceCount_) {
+      const int ahead = sources_[i + kAhead];
+      __builtin_prefetch(ContributionsOf(static_cast<std::size_t>(pairOf_[k][ahead]))[k < ahead ? 0 : 1]);
+    }
     const int j = sources_[i];
     if (j == k) continue;
     const Extended* c = ContributionsOf(static_cast<std::size_t>(pairOf_[k][j]))[k < j ? 0 : 1];

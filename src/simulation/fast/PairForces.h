@@ -92,7 +92,7 @@ class PairForces {
   template <int Axes>
   void SumsOf(int k, Extended force[3]) const;
   // Pairs per claim of ComputePairs.
-  static constexpr int kChunk = 16;
+  static constexpr int kChunk = 32;
   // The contributions of the pairs of one chunk, on cache lines of their
   // own: a worker stores only into the lines of the chunks it claimed.
   // c[i][0]: on a from b, c[i][1]: on b from a, per axis.
