@@ -10,8 +10,8 @@
 //  3. the floor: the ln, exp, sqrt and divisions one fast step executes,
 //     each timed by throughput over many independent inputs, their sum, and
 //     the efficiency floor / measured time of one thread (both in the
-//     thread's own processor time), with the cost of one group term as a
-//     single chain and with 2 to 4 computed side by side;
+//     thread's own processor time, timed in turns), with the cost of one
+//     group term as a single chain and with 2 to 4 computed side by side;
 //  4. whether the cores share their x87 unit: ln by throughput on one core,
 //     and on every core at once;
 //  5. the figures of 1 to 3 side by side, one line per lattice.
@@ -75,7 +75,7 @@ const Lattice kLattices[] = {{"2010B free", Edition::Velmora2010B, false},
 // The figures of one lattice, gathered for the last table.
 struct Figures {
   double reference = 0, one = 0, two = 0, quietDefault = 0, loadedOne = 0, loadedDefault = 0;
-  double floorUs = 0, stepUs = 0;
+  double floorUs = 0, stepUs = 0, efficiency = 0;
 };
 Figures gFigures[4];
 
@@ -164,17 +164,33 @@ constexpr int kInputs = 64;
 constexpr int kRounds = 2000;
 
 template <class Op>
-double ThroughputNs(Op op, Extended first, Extended last) {
+double ThroughputOnceNs(Op op, Extended first, Extended last) {
   Extended in[kInputs], out[kInputs];
   for (int i = 0; i < kInputs; ++i) in[i] = first + (last - first) * i / (kInputs - 1);
-  return MedianOf3([&] {
-    const double start = ThreadSeconds();
-    for (int round = 0; round < kRounds; ++round) {
-      for (int i = 0; i < kInputs; ++i) out[i] = op(in[i]);
-      asm volatile("" : : "m"(out) : "memory");
-    }
-    return (ThreadSeconds() - start) * 1e9 / (static_cast<double>(kRounds) * kInputs);
-  });
+  const double start = ThreadSeconds();
+  for (int round = 0; round < kRounds; ++round) {
+    for (int i = 0; i < kInputs; ++i) out[i] = op(in[i]);
+    asm volatile("" : : "m"(out) : "memory");
+  }
+  return (ThreadSeconds() - start) * 1e9 / (static_cast<double>(kRounds) * kInputs);
+}
+
+template <class Op>
+double ThroughputNs(Op op, Extended first, Extended last) {
+  return MedianOf3([&] { return ThroughputOnceNs(op, first, last); });
+}
+
+// ns per ln, exp, sqrt and division by throughput, with arguments as the
+// step meets them: ln of distances and reduced distances near 1, exp of
+// moderate negative values.
+struct OperationNs {
+  double ln = 0, exp = 0, sqrt = 0, div = 0;
+};
+OperationNs OperationsOnce() {
+  return {ThroughputOnceNs([](Extended x) { return x87::Ln(x); }, 0.3L, 3.0L),
+          ThroughputOnceNs([](Extended x) { return x87::Exp(x); }, -30.0L, 2.0L),
+          ThroughputOnceNs([](Extended x) { return x87::Sqrt(x); }, 0.3L, 30.0L),
+          ThroughputOnceNs([](Extended x) { return Extended(1.7L) / x; }, 0.3L, 3.0L)};
 }
 
 // Nanoseconds per acting group term (thread time), L terms side by side.
@@ -212,15 +228,21 @@ double ThreadSecondsPerStep(StepEngine& engine, const Lattice& l, int steps) {
   return (ThreadSeconds() - start) / steps;
 }
 
+// The floor and the step are timed in turns, three rounds, and the
+// efficiency is the median of the rounds' floor / step: the speed of this
+// shared machine changes from second to second, and a floor timed at
+// another moment than the step would be compared with another machine.
 void PrintFloor() {
-  // Arguments as the step meets them: ln of distances and reduced
-  // distances near 1, exp of moderate negative values.
-  const double ln = ThroughputNs([](Extended x) { return x87::Ln(x); }, 0.3L, 3.0L);
-  const double exp = ThroughputNs([](Extended x) { return x87::Exp(x); }, -30.0L, 2.0L);
-  const double sqrt = ThroughputNs([](Extended x) { return x87::Sqrt(x); }, 0.3L, 30.0L);
-  const double div = ThroughputNs([](Extended x) { return Extended(1.7L) / x; }, 0.3L, 3.0L);
+  std::vector<OperationNs> rounds = {OperationsOnce(), OperationsOnce(), OperationsOnce()};
+  auto median = [&](double OperationNs::*field) {
+    std::vector<double> v;
+    for (const OperationNs& r : rounds) v.push_back(r.*field);
+    std::sort(v.begin(), v.end());
+    return v[1];
+  };
   std::printf("\nFloor: one thread, thread time, medians of 3\n");
-  std::printf("ns per operation by throughput: ln %.1f, exp %.1f, sqrt %.1f, div %.1f\n", ln, exp, sqrt, div);
+  std::printf("ns per operation by throughput: ln %.1f, exp %.1f, sqrt %.1f, div %.1f\n", median(&OperationNs::ln),
+              median(&OperationNs::exp), median(&OperationNs::sqrt), median(&OperationNs::div));
   std::printf("ns per acting group term: one chain %.0f, 2 side by side %.0f, 3 %.0f, 4 %.0f\n", GroupTermNs<1>(),
               GroupTermNs<2>(), GroupTermNs<3>(), GroupTermNs<4>());
   std::printf("%-16s %7s %7s %7s %7s %10s %10s %10s\n", "lattice", "ln", "exp", "sqrt", "div", "floor us",
@@ -235,13 +257,21 @@ void PrintFloor() {
       std::printf("%-16s (the step was not a fast step)\n", l.name);
       continue;
     }
-    const double floorUs = (ops.ln * ln + ops.exp * exp + ops.sqrt * sqrt + ops.div * div) * 1e-3;
-    const double stepUs = MedianOf3([&] { return ThreadSecondsPerStep(*engine, l, kFastSteps); }) * 1e6;
-    gFigures[i].floorUs = floorUs, gFigures[i].stepUs = stepUs;
+    std::vector<double> floors, steps, ratios;
+    for (int round = 0; round < 3; ++round) {
+      const OperationNs ns = OperationsOnce();
+      const double floorUs = (ops.ln * ns.ln + ops.exp * ns.exp + ops.sqrt * ns.sqrt + ops.div * ns.div) * 1e-3;
+      const double stepUs = ThreadSecondsPerStep(*engine, l, kFastSteps) * 1e6;
+      floors.push_back(floorUs);
+      steps.push_back(stepUs);
+      ratios.push_back(floorUs / stepUs);
+    }
+    for (std::vector<double>* v : {&floors, &steps, &ratios}) std::sort(v->begin(), v->end());
+    gFigures[i].floorUs = floors[1], gFigures[i].stepUs = steps[1], gFigures[i].efficiency = ratios[1];
     std::printf("%-16s %7llu %7llu %7llu %7llu %10.0f %10.0f %10.2f\n", l.name,
                 static_cast<unsigned long long>(ops.ln), static_cast<unsigned long long>(ops.exp),
-                static_cast<unsigned long long>(ops.sqrt), static_cast<unsigned long long>(ops.div), floorUs, stepUs,
-                floorUs / stepUs);
+                static_cast<unsigned long long>(ops.sqrt), static_cast<unsigned long long>(ops.div), floors[1],
+                steps[1], ratios[1]);
   }
 }
 
@@ -295,7 +325,7 @@ void PrintSideBySide() {
     const Figures& f = gFigures[i];
     std::printf("%-16s %9.1f %7.0f %7.0f %6.2f %9.2f %9.2f %6.0f %6.0f %6.2f\n", kLattices[i].name, f.reference,
                 f.one, f.two, f.two / f.one, f.quietDefault / f.one, f.loadedDefault / f.loadedOne, f.floorUs,
-                f.stepUs, f.floorUs / f.stepUs);
+                f.stepUs, f.efficiency);
   }
 }
 
