@@ -15,7 +15,8 @@
 //  4. whether the cores share their x87 unit: ln by throughput on one core,
 //     and on every core at once;
 //  5. the figures of 1 to 3 side by side, one line per lattice.
-// Every figure is the median of three timings.
+// Every figure is the median of three timings (five on the quiet machine,
+// whose speed still changes from second to second).
 
 #include "Summary.h"
 
@@ -111,15 +112,15 @@ constexpr int kReferenceSteps = 4;
 // untimed timing on the lattice, so the default engine's timing starts
 // from its settled choice, not from its first probe.
 std::vector<double> StepsPerSecond(const std::vector<StepEngine*>& engines, const std::vector<int>& steps,
-                                   const Lattice& l) {
+                                   const Lattice& l, int rounds) {
   for (std::size_t e = 0; e < engines.size(); ++e) SecondsPerStep(*engines[e], l, steps[e]);
   std::vector<std::vector<double>> t(engines.size());
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < rounds; ++round)
     for (std::size_t e = 0; e < engines.size(); ++e) t[e].push_back(SecondsPerStep(*engines[e], l, steps[e]));
   std::vector<double> rates;
   for (std::vector<double>& v : t) {
     std::sort(v.begin(), v.end());
-    rates.push_back(1 / v[1]);
+    rates.push_back(1 / v[v.size() / 2]);
   }
   return rates;
 }
@@ -127,7 +128,7 @@ std::vector<double> StepsPerSecond(const std::vector<StepEngine*>& engines, cons
 int Cores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 void PrintQuiet() {
-  std::printf("Steps per second, lattice fixture, medians of 3\n");
+  std::printf("Steps per second, lattice fixture, medians of 5\n");
   std::printf("%-16s %10s %10s %10s %10s %8s %10s\n", "lattice", "reference", "fast 1", "fast 2", "default", "2 / 1",
               "default/1");
   const std::unique_ptr<StepEngine> reference = MakeReferenceEngine();
@@ -135,7 +136,7 @@ void PrintQuiet() {
   for (int i = 0; i < 4; ++i) {
     const Lattice& l = kLattices[i];
     const std::vector<double> r = StepsPerSecond({reference.get(), one.get(), two.get(), all.get()},
-                                                 {kReferenceSteps, kFastSteps, kFastSteps, kFastSteps}, l);
+                                                 {kReferenceSteps, kFastSteps, kFastSteps, kFastSteps}, l, 5);
     gFigures[i].reference = r[0], gFigures[i].one = r[1], gFigures[i].two = r[2], gFigures[i].quietDefault = r[3];
     std::printf("%-16s %10.1f %10.0f %10.0f %10.0f %8.2f %10.2f\n", l.name, r[0], r[1], r[2], r[3], r[2] / r[1],
                 r[3] / r[1]);
@@ -152,7 +153,7 @@ void PrintLoaded() {
   for (int i = 0; i < 4; ++i) {
     const Lattice& l = kLattices[i];
     const std::vector<double> r =
-        StepsPerSecond({one.get(), two.get(), all.get()}, {kLoadedSteps, kLoadedSteps, kLoadedSteps}, l);
+        StepsPerSecond({one.get(), two.get(), all.get()}, {kLoadedSteps, kLoadedSteps, kLoadedSteps}, l, 3);
     gFigures[i].loadedOne = r[0], gFigures[i].loadedDefault = r[2];
     std::printf("%-16s %10.0f %10.0f %10.0f %10.2f %10.2f\n", l.name, r[0], r[1], r[2], r[1] / r[0], r[2] / r[0]);
   }
