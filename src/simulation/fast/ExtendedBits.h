@@ -10,7 +10,7 @@
 namespace velmora::bits {
 
 // Sign and biased exponent (the top 16 value bits).
-inline std::uint16_t SignExponent(Extended x) {
+inline std::uint16_t SignExponent(const Extended& x) {
   std::uint16_t se;
   std::memcpy(&se, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof se);
   return se;
@@ -22,7 +22,8 @@ inline bool IsFinite(Extended x) { return (SignExponent(x) & 0x7FFF) != 0x7FFF; 
 // A key whose unsigned order is the numeric order of positive values. Every
 // negative value, infinity and NaN has a key above that of any positive
 // finite value.
-inline unsigned __int128 OrderKey(Extended x) {
+// Taken by reference, so a value already in memory is read where it lies.
+inline unsigned __int128 OrderKey(const Extended& x) {
   std::uint64_t significand;
   std::memcpy(&significand, &x, sizeof significand);
   return (static_cast<unsigned __int128>(SignExponent(x)) << 64) | significand;

@@ -66,24 +66,34 @@ class FastEngine : public FastStepEngine {
       ReferenceStep(st, o);
       return;
     }
-    work_ = st;
+    // The step runs in place; the starting state is kept for a replay.
+    start_ = st;
     useWorkers_ = !chooses_ || chooser_.UseWorkers();
-    const auto start = std::chrono::steady_clock::now();
-    const bool done = TryStep(work_, o, plan);
+    const auto begin = std::chrono::steady_clock::now();
+    bool done = false;
+    try {
+      done = TryStep(st, o, plan);
+    } catch (...) {
+      st = start_;  // a step that cannot finish leaves the state as it was
+      throw;
+    }
     if (chooses_)
-      chooser_.Record(useWorkers_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      chooser_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     if (done) {
       ++counts_.fast;
-      st = work_;
       return;
     }
     ++counts_.replayed;
+    st = start_;
     ReferenceStep(st, o);
   }
 
   const char* Name() const override { return "fast"; }
   FastEngineCounts Counts() const override { return counts_; }
-  ExecutedOperations Operations() const override { return forces_.Operations(); }
+  ExecutedOperations Operations() const override {
+    const ExecutedOperations a = forces_[0].Operations(), b = forces_[1].Operations();
+    return {a.ln + b.ln, a.exp + b.exp, a.sqrt + b.sqrt, a.div + b.div};
+  }
 
  private:
   // The passes of the step; false as soon as one raised a fault flag.
@@ -93,36 +103,49 @@ class FastEngine : public FastStepEngine {
   }
 
   // Integrates the receivers on the first `axes` axes from the committed
-  // positions and commits them. Returns the fault flags raised.
+  // positions and commits them. Returns the fault flags raised. One hand-over
+  // to the workers: each thread computes pairs until none is left, waits
+  // for the pairs others still hold, then integrates taons until none is
+  // left; a fault in the pairs spoils the integration, but the step is then
+  // done again by the reference anyway.
   std::uint16_t Move(TaonState& st, const StepOptions& o, const bool* receives, int axes) {
     bool any = false;
     for (int i = 1; i <= st.TaonCount; ++i) any = any || receives[i];
     if (!any) return 0;
-    std::uint16_t flags = forces_.Prepare(st, o.switches, receives, axes);
-    if (forces_.HasPairs()) flags |= pool_.Run([this](int) { forces_.ComputePairs(); }, useWorkers_);
+    // Each pass keeps its own pair list, made again only when its receivers
+    // or switches change.
+    PairForces& forces = forces_[axes == 3 ? 0 : 1];
+    const std::uint16_t flags = forces.Prepare(st, o.switches, receives, axes);
     if (flags != 0) return flags;
     nextTaon_.store(1, std::memory_order_relaxed);
-    return pool_.Run([&](int) { IntegrateClaimed(st, o, receives, axes); }, useWorkers_);
+    return pool_.Run(
+        [&](int) {
+          forces.ComputePairs();
+          forces.AwaitAllPairs();
+          IntegrateClaimed(forces, st, o, receives, axes);
+        },
+        useWorkers_);
   }
 
   // Integrates and commits chunks of receivers until none is left.
-  void IntegrateClaimed(TaonState& st, const StepOptions& o, const bool* receives, int axes) {
+  void IntegrateClaimed(const PairForces& forces, TaonState& st, const StepOptions& o, const bool* receives,
+                        int axes) {
     for (;;) {
       const int first = nextTaon_.fetch_add(kTaonChunk, std::memory_order_relaxed);
       if (first > st.TaonCount) return;
       const int last = std::min(first + kTaonChunk - 1, st.TaonCount);
       for (int k = first; k <= last; ++k)
-        if (receives[k]) IntegrateAndCommit(st, o, k, axes);
+        if (receives[k]) IntegrateAndCommit(forces, st, o, k, axes);
     }
   }
 
   // The reference's integration of taon k, axis by axis, then its commit.
   // The forces were taken before any commit, so committing here is the
   // reference's commit pass.
-  void IntegrateAndCommit(TaonState& st, const StepOptions& o, int k, int axes) const {
+  static void IntegrateAndCommit(const PairForces& forces, TaonState& st, const StepOptions& o, int k, int axes) {
     const bool hasCool = RulesOf(o.edition).hasCool;
     Extended force[3];
-    forces_.Sums(k, force);
+    forces.Sums(k, force);
     for (int axis = 0; axis < axes; ++axis) {
       const Extended f = force[axis];
       const Extended a = f * st.Dt;
@@ -139,8 +162,8 @@ class FastEngine : public FastStepEngine {
   ThreadChooser chooser_;
   bool useWorkers_ = true;
   alignas(64) std::atomic<int> nextTaon_{1};
-  PairForces forces_;
-  TaonState work_;
+  PairForces forces_[2];  // the pass on all axes, the pass on X and Y
+  TaonState start_;
   FastEngineCounts counts_;
 };
 

@@ -2,10 +2,10 @@
 // The fast step engine: the reference's bits, computed once per pair and on
 // several cores.
 //
-// A step runs unchecked on a copy of the state. If any fault flag is raised,
-// the copy is dropped and the step is done again from its starting state by
-// ReferenceStep, which reports the first fault with its message and leaves
-// the partial state of the reference. A state holding an infinity or a NaN
+// A step runs unchecked in place, with a copy of its starting state kept.
+// If any fault flag is raised, the starting state is put back and the step
+// is done again by ReferenceStep, which reports the first fault with its
+// message and leaves the partial state of the reference. A state holding an infinity or a NaN
 // where the step reads it goes to ReferenceStep directly.
 
 #include <cstdint>

@@ -19,21 +19,38 @@ namespace velmora::interleaved {
 #define VELMORA_LANES(L) _Pragma("GCC unroll 8") for (int l = 0; l < (L); ++l)
 
 // exp of L arguments: the first half (x * log2 e) of every lane, then the
-// second half of every lane.
+// second half of every lane. The ...At forms read and write where the
+// values lie, so no 80-bit value is copied to set a lane up.
+template <int L>
+inline void ExpAt(const Extended* const x[L], Extended* const out[L]) {
+  Extended t[L];
+  VELMORA_LANES(L) t[l] = x87::ExpScaled(*x[l]);
+  VELMORA_LANES(L) *out[l] = x87::ExpOfScaled(t[l]);
+}
+
 template <int L>
 inline void Exp(const Extended x[L], Extended out[L]) {
-  Extended t[L];
-  VELMORA_LANES(L) t[l] = x87::ExpScaled(x[l]);
-  VELMORA_LANES(L) out[l] = x87::ExpOfScaled(t[l]);
+  const Extended* in[L];
+  Extended* to[L];
+  VELMORA_LANES(L) in[l] = &x[l], to[l] = &out[l];
+  ExpAt<L>(in, to);
 }
 
 // ln r and Power(r, -2) = exp(-2 ln r) of L distances.
 template <int L>
+inline void RadialPowersAt(const Extended* const r[L], Extended* const lnR[L], Extended* const rPow2[L]) {
+  Extended t[L];
+  VELMORA_LANES(L) *lnR[l] = x87::Ln(*r[l]);
+  VELMORA_LANES(L) t[l] = x87::ExpScaled(Extended(-2) * *lnR[l]);
+  VELMORA_LANES(L) *rPow2[l] = x87::ExpOfScaled(t[l]);
+}
+
+template <int L>
 inline void RadialPowers(const Extended r[L], Extended lnR[L], Extended rPow2[L]) {
-  Extended x[L];
-  VELMORA_LANES(L) lnR[l] = x87::Ln(r[l]);
-  VELMORA_LANES(L) x[l] = Extended(-2) * lnR[l];
-  Exp<L>(x, rPow2);
+  const Extended* in[L];
+  Extended *ln[L], *pow2[L];
+  VELMORA_LANES(L) in[l] = &r[l], ln[l] = &lnR[l], pow2[l] = &rPow2[l];
+  RadialPowersAt<L>(in, ln, pow2);
 }
 
 // One lane of group terms: *out := FastGroupTerm(*k, *r, s, *rPow2) with

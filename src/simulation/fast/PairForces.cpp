@@ -1,5 +1,7 @@
 #include "simulation/fast/PairForces.h"
 
+#include <algorithm>
+#include <thread>
 #include <type_traits>
 
 #include "simulation/X87.h"
@@ -9,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::size_t kChunk = 16;
 // How many chains run side by side (at most 3: InLanes).
 constexpr int kLanes = 3;
 const ActingWindow kSafeKeys = {bits::OrderKey(kSafeDistanceLow), bits::OrderKey(kSafeDistanceHigh)};
@@ -20,8 +21,7 @@ inline void Keep(Extended x) { asm volatile("" : : "f"(x)); }
 
 }  // namespace
 
-PairForces::PairForces()
-    : contributions_(static_cast<std::size_t>((kMaxTaons + 1) * (kMaxTaons + 1))) {}
+PairForces::PairForces() = default;
 
 std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, const bool* receives,
                                   int axes) {
@@ -29,6 +29,27 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   sw_ = sw;
   n_ = st.TaonCount;
   axes_ = axes;
+  // From one step to the next only the positions usually change: the pair
+  // list and the constants are made again only when what they depend on did.
+  if (!SamePairInputs(st, sw, receives)) ListPairs(st, sw, receives);
+  nextPair_.store(0, std::memory_order_relaxed);
+  pairsFinished_.store(0, std::memory_order_relaxed);
+  if (pairs_.empty()) return 0;  // the reference computes no term either
+  negB1_ = -st.B1;
+  return PrepareConstants(st);
+}
+
+bool PairForces::SamePairInputs(const TaonState& st, const ForceSwitches& sw, const bool* receives) const {
+  const PairKey& k = pairKey_;
+  if (k.n != st.TaonCount || k.sw.group1Off != sw.group1Off || k.sw.group2Off != sw.group2Off ||
+      k.sw.group3Off != sw.group3Off || k.sw.vForm != sw.vForm || k.sw.taoscope != sw.taoscope)
+    return false;
+  for (int i = 1; i <= st.TaonCount; ++i)
+    if (k.present[i] != st.IsPresent(i) || k.receives[i] != receives[i]) return false;
+  return true;
+}
+
+void PairForces::ListPairs(const TaonState& st, const ForceSwitches& sw, const bool* receives) {
   for (int i = 1; i <= n_; ++i) {
     receives_[i] = receives[i];
     group_[i] = GroupOf(i, n_);
@@ -59,14 +80,34 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
       const bool fromA = receives_[b] && acts[a];
       const bool fromB = receives_[a] && acts[b];
       const unsigned uses = (fromA ? 1u << group_[a] : 0u) | (fromB ? 1u << group_[b] : 0u);
-      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), fromA, fromB, negative[(b - a) & 1]});
+      pairOf_[a][b] = pairOf_[b][a] = static_cast<std::int16_t>(pairs_.size());
+      pairs_.push_back({a, b, static_cast<std::uint8_t>(uses), static_cast<std::uint8_t>(group_[a]),
+                        static_cast<std::uint8_t>(group_[b]), fromA, fromB, negative[(b - a) & 1]});
     }
   }
-  nextPair_.store(0, std::memory_order_relaxed);
-  if (pairs_.empty()) return 0;  // the reference computes no term either
 
-  x87::ClearFlags();
+  contributions_.resize((pairs_.size() + kChunk - 1) / kChunk);
+
+  PairKey& k = pairKey_;
+  k.n = n_;
+  k.sw = sw;
+  for (int i = 1; i <= n_; ++i) {
+    k.present[i] = present[i];
+    k.receives[i] = receives[i];
+  }
+}
+
+// The per-parameter constants and windows, made again only when a parameter
+// changed; the same bits give the same constants and no fault flag, since
+// they were kept only when making them raised none.
+std::uint16_t PairForces::PrepareConstants(const TaonState& st) {
   const Extended params[6] = {st.B2, st.C2, st.D2, st.B3, st.C3, st.D3};
+  bool same = constantsKnown_;
+  for (int i = 0; i < 6 && same; ++i) same = SameBits(constantsParam_[i], params[i]);
+  if (same) return 0;
+
+  constantsKnown_ = false;
+  x87::ClearFlags();
   for (int i = 0; i < 6; ++i) {
     slot_[i] = i;
     for (int j = 0; j < i; ++j)
@@ -101,8 +142,18 @@ std::uint16_t PairForces::Prepare(const TaonState& st, const ForceSwitches& sw, 
   }
   for (int i = 0; i < 6; ++i)
     slotUses_[i] = static_cast<std::uint8_t>((usedByGroup2_[i] ? 1u << 2 : 0u) | (usedByGroup3_[i] ? 1u << 3 : 0u));
-  negB1_ = -st.B1;
-  return x87::StatusWord() & x87::kFaultFlags;
+  for (unsigned uses = 0; uses < 16; ++uses) {
+    unsigned slots = 0;
+    for (int n = 0; n < distinctCount_; ++n)
+      if (uses & slotUses_[distinct_[n]]) slots |= 1u << distinct_[n];
+    usedSlots_[uses] = static_cast<std::uint8_t>(slots);
+  }
+  const std::uint16_t flags = x87::StatusWord() & x87::kFaultFlags;
+  if (flags == 0) {
+    for (int i = 0; i < 6; ++i) constantsParam_[i] = params[i];
+    constantsKnown_ = true;
+  }
+  return flags;
 }
 
 // What one chunk of pairs computes, phase by phase.
@@ -112,6 +163,9 @@ struct PairForces::ChunkWork {
     int slot;
     bool keep;  // computed only for the faults it may raise
   };
+  const Pair* pairs = nullptr;  // the chunk's first pair
+  int count = 0;                // pairs in the chunk
+  int contributed = 0;          // pairs whose contributions are stored
   Extended d[kChunk][3];
   Extended r[kChunk];
   bool radial[kChunk];
@@ -143,20 +197,46 @@ void InLanes(int count, Run run) {
 
 }  // namespace
 
+// Chunks are taken in a pipeline of two: the contributions of the chunk
+// before are computed in between the group terms of the current one, so
+// that their plain arithmetic and stores run while the processor works
+// through the terms' logarithms and exponentials.
 void PairForces::ComputePairs() {
   const std::size_t count = pairs_.size();
-  ChunkWork w;
+  ChunkWork work[2];
+  int current = 0;
   for (;;) {
     const std::size_t first = nextPair_.fetch_add(kChunk, std::memory_order_relaxed);
     if (first >= count) break;
     const std::size_t last = first + kChunk < count ? first + kChunk : count;
-    ComputeChunk(first, last, w);
+    ComputeChunk(first, last, work[current], work[1 - current]);
+    current = 1 - current;
   }
-  terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
-  radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
-  groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
-  pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
-  divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
+  ChunkWork& last = work[1 - current];
+  ContributeUpTo(last, last.count);
+  // Published once per thread: the counter's line then moves between the
+  // cores once per pass, not once per chunk.
+  std::uint64_t finished = 0;
+  for (const ChunkWork& w : work) finished += w.pairsDone;
+  pairsFinished_.fetch_add(static_cast<std::size_t>(finished), std::memory_order_release);
+  for (const ChunkWork& w : work) {
+    terms_.fetch_add(w.termsDone, std::memory_order_relaxed);
+    radials_.fetch_add(w.radialsDone, std::memory_order_relaxed);
+    groupOne_.fetch_add(w.groupOneDone, std::memory_order_relaxed);
+    pairsDone_.fetch_add(w.pairsDone, std::memory_order_relaxed);
+    divisions_.fetch_add(w.divisions, std::memory_order_relaxed);
+  }
+}
+
+void PairForces::AwaitAllPairs() const {
+  // A short spin catches a partner finishing its last chunk; past it the
+  // partner may have been descheduled, and yielding lets it run.
+  for (int spins = 0; pairsFinished_.load(std::memory_order_acquire) != pairs_.size(); ++spins) {
+    if (spins < 256)
+      __builtin_ia32_pause();
+    else
+      std::this_thread::yield();
+  }
 }
 
 ExecutedOperations PairForces::Operations() const {
@@ -167,10 +247,16 @@ ExecutedOperations PairForces::Operations() const {
   return {2 * terms + radials, 4 * terms + radials + groupOne, pairsDone_.load(), divisions_.load()};
 }
 
-void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const {
+// Everything of the pairs [first, last) but their contributions, which are
+// left to the next chunk (or the end of ComputePairs); the contributions
+// still owed by `previous` are computed on the way.
+void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w, ChunkWork& previous) const {
   const int n = static_cast<int>(last - first);
+  w.pairs = &pairs_[first];
+  w.count = n;
+  w.contributed = 0;
   w.termCount = 0;
-  for (int i = 0; i < n; ++i) Measure(pairs_[first + static_cast<std::size_t>(i)], i, w);
+  for (int i = 0; i < n; ++i) Measure(w.pairs[i], i, w);
 
   // ln r and Power(r, -2) where a term or a group 1 source needs them.
   int radial[kChunk];
@@ -179,14 +265,21 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
     if (w.radial[i]) radial[radials++] = i;
   InLanes(radials, [&](auto lanes, int j) {
     constexpr int L = decltype(lanes)::value;
-    Extended r[L], lnR[L], rPow2[L];
-    for (int l = 0; l < L; ++l) r[l] = w.r[radial[j + l]];
-    interleaved::RadialPowers<L>(r, lnR, rPow2);
-    for (int l = 0; l < L; ++l) w.lnR[radial[j + l]] = lnR[l], w.rPow2[radial[j + l]] = rPow2[l];
+    const Extended* r[L];
+    Extended *lnR[L], *rPow2[L];
+    for (int l = 0; l < L; ++l) {
+      const int i = radial[j + l];
+      r[l] = &w.r[i], lnR[l] = &w.lnR[i], rPow2[l] = &w.rPow2[i];
+    }
+    interleaved::RadialPowersAt<L>(r, lnR, rPow2);
   });
   w.radialsDone += static_cast<std::uint64_t>(radials);
 
-  // The group terms.
+  // The group terms, with the contributions of the chunk before spread
+  // evenly between them.
+  const int groups = (w.termCount + kLanes - 1) / kLanes;
+  const int owed = previous.count - previous.contributed;
+  const int perGroup = groups > 0 ? (owed + groups - 1) / groups : owed;
   InLanes(w.termCount, [&](auto lanes, int j) {
     constexpr int L = decltype(lanes)::value;
     interleaved::TermInput in[L];
@@ -195,7 +288,9 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
       in[l] = {&constants_[t.slot], &w.r[t.pair], &w.rPow2[t.pair], &w.value[t.pair][t.slot]};
     }
     interleaved::GroupTerms<L>(in);
+    ContributeUpTo(previous, std::min(previous.count, previous.contributed + perGroup));
   });
+  ContributeUpTo(previous, previous.count);
   for (int t = 0; t < w.termCount; ++t)
     if (w.terms[t].keep) Keep(w.value[w.terms[t].pair][w.terms[t].slot]);
   w.termsDone += static_cast<std::uint64_t>(w.termCount);
@@ -205,7 +300,7 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
   Extended arg[kChunk];
   int ones = 0;
   for (int i = 0; i < n; ++i) {
-    if (!(pairs_[first + static_cast<std::size_t>(i)].uses & (1u << 1))) continue;
+    if (!(w.pairs[i].uses & (1u << 1))) continue;
     if (sw_.vForm) {
       w.oneMinusLnR[i] = Extended(1) - w.lnR[i];
       arg[ones] = (st_->B1 / w.r[i]) * w.lnR[i];
@@ -214,15 +309,21 @@ void PairForces::ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w)
     }
     groupOne[ones++] = i;
   }
-  Extended factor[kChunk];
-  InLanes(ones, [&](auto lanes, int j) { interleaved::Exp<decltype(lanes)::value>(&arg[j], &factor[j]); });
-  for (int j = 0; j < ones; ++j) w.groupOneFactor[groupOne[j]] = factor[j];
+  InLanes(ones, [&](auto lanes, int j) {
+    constexpr int L = decltype(lanes)::value;
+    const Extended* in[L];
+    Extended* factor[L];
+    for (int l = 0; l < L; ++l) in[l] = &arg[j + l], factor[l] = &w.groupOneFactor[groupOne[j + l]];
+    interleaved::ExpAt<L>(in, factor);
+  });
   w.groupOneDone += static_cast<std::uint64_t>(ones);
   w.divisions += static_cast<std::uint64_t>(ones);
-
-  for (int i = 0; i < n; ++i) ComputeContributions(pairs_[first + static_cast<std::size_t>(i)], i, w);
   w.pairsDone += static_cast<std::uint64_t>(n);
   w.divisions += static_cast<std::uint64_t>(n * axes_);
+}
+
+void PairForces::ContributeUpTo(ChunkWork& w, int end) const {
+  for (; w.contributed < end; ++w.contributed) ComputeContributions(w, w.contributed);
 }
 
 // The distance of the pair, which groups act on a receiver of it, and the
@@ -239,29 +340,37 @@ void PairForces::Measure(const Pair& p, int index, ChunkWork& w) const {
   d[0] = st.CoordX[a] - st.CoordX[b];
   d[1] = st.CoordY[a] - st.CoordY[b];
   d[2] = st.CoordZ[a] - st.CoordZ[b];
-  const Extended r = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
-  w.r[index] = r;
+  w.r[index] = x87::Sqrt((d[0] * d[0] + d[1] * d[1]) + d[2] * d[2]);
 
-  const unsigned __int128 rKey = bits::OrderKey(r);
+  const unsigned __int128 rKey = bits::OrderKey(w.r[index]);
   const bool safe = kSafeKeys.Contains(rKey);
   const int before = w.termCount;
   unsigned computed = 0;
-  const int slots = safe && allTame_ && !anyActing_.Contains(rKey) ? 0 : distinctCount_;
-  for (int n = 0; n < slots; ++n) {
-    const int i = distinct_[n];
-    const bool used = (p.uses & slotUses_[i]) != 0;
-    if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
-    w.terms[w.termCount++] = {index, i, !used};
-    computed |= 1u << i;
+  if (safe && allTame_) {
+    // No term can fault: only the used ones whose window holds r count.
+    if (anyActing_.Contains(rKey))
+      for (unsigned slots = usedSlots_[p.uses]; slots != 0; slots &= slots - 1) {
+        const int i = __builtin_ctz(slots);
+        if (!acting_[i].Contains(rKey)) continue;
+        w.terms[w.termCount++] = {index, i, false};
+        computed |= 1u << i;
+      }
+  } else {
+    for (int n = 0; n < distinctCount_; ++n) {
+      const int i = distinct_[n];
+      const bool used = (p.uses & slotUses_[i]) != 0;
+      if (constants_[i].tame && safe && (!used || !acting_[i].Contains(rKey))) continue;
+      w.terms[w.termCount++] = {index, i, !used};
+      computed |= 1u << i;
+    }
   }
   w.computed[index] = computed;
   w.radial[index] = w.termCount > before || (p.uses & (1u << 1));
 }
 
-void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork& w) const {
+void PairForces::ComputeContributions(const ChunkWork& w, int index) const {
+  const Pair& p = w.pairs[index];
   const TaonState& st = *st_;
-  const int a = p.a;
-  const int b = p.b;
   const auto uses = [&p](int group) { return (p.uses >> group) & 1u; };
   const unsigned computed = w.computed[index];
   auto value = [&](int slot) { return (computed >> slot) & 1 ? w.value[index][slot] : Extended(0); };
@@ -276,8 +385,8 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   const Extended groupOneFactor = uses(1) ? w.groupOneFactor[index] : Extended(0);
   const Extended oneMinusLnR = uses(1) && sw_.vForm ? w.oneMinusLnR[index] : Extended(0);
 
-  auto contribution = [&](int source, Extended wq) -> Extended {
-    switch (GroupOf(source, n_)) {
+  auto contribution = [&](int group, Extended wq) -> Extended {
+    switch (group) {
       case 1: {
         const Extended t = ((wq * rPow2) * st.A1) * st.B1;
         return sw_.vForm ? oneMinusLnR * (groupOneFactor * t) : groupOneFactor * t;
@@ -290,11 +399,14 @@ void PairForces::ComputeContributions(const Pair& p, int index, const ChunkWork&
   // w = (q Delta) / r. q Delta with q = +-1 is exact: Delta or its
   // negative. With Delta of b to a the negative of that of a to b, w of one
   // direction is exactly minus w of the other.
+  Extended(&c)[2][3] = ContributionsOf(static_cast<std::size_t>(w.pairs + index - pairs_.data()));
+  Extended* toA = c[0];
+  Extended* toB = c[1];
   for (int axis = 0; axis < axes_; ++axis) {
     const Extended delta = w.d[index][axis];
     const Extended wq = (p.qNegative ? -delta : delta) / r;
-    if (p.fromB) Contribution(a, b, axis) = contribution(b, wq);
-    if (p.fromA) Contribution(b, a, axis) = contribution(a, -wq);
+    if (p.fromB) toA[axis] = contribution(p.groupB, wq);
+    if (p.fromA) toB[axis] = contribution(p.groupA, -wq);
   }
 }
 
@@ -309,13 +421,21 @@ template <int Axes>
 void PairForces::SumsOf(int k, Extended force[3]) const {
   Extended sum[Axes];
   for (int axis = 0; axis < Axes; ++axis) sum[axis] = 0;
+  // Half the contributions were stored by the other core: ask for them a
+  // few sources ahead, so their lines arrive while the sum goes on.
+  constexpr int kAhead = 6;
   for (int i = 0; i < sourceCount_; ++i) {
+    if (i + kAhead < sourceCount_) {
+      const int ahead = sources_[i + kAhead];
+      __builtin_prefetch(ContributionsOf(static_cast<std::size_t>(pairOf_[k][ahead]))[k < ahead ? 0 : 1]);
+    }
     const int j = sources_[i];
     if (j == k) continue;
+    const Extended* c = ContributionsOf(static_cast<std::size_t>(pairOf_[k][j]))[k < j ? 0 : 1];
     if (rule_[j] == Rule::Add) {
-      for (int axis = 0; axis < Axes; ++axis) sum[axis] = Contribution(k, j, axis) + sum[axis];
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = c[axis] + sum[axis];
     } else {
-      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - Contribution(k, j, axis);
+      for (int axis = 0; axis < Axes; ++axis) sum[axis] = sum[axis] - c[axis];
     }
   }
   for (int axis = 0; axis < Axes; ++axis) force[axis] = sum[axis];

@@ -48,6 +48,10 @@ class PairForces {
   // once. Reads the committed positions of the state given to Prepare.
   void ComputePairs();
 
+  // Returns once every pair's contributions are stored, whoever computed
+  // them (after ComputePairs on this thread, all pairs are claimed).
+  void AwaitAllPairs() const;
+
   // The forces on receiver k along the axes given to Prepare (X, Y and, with
   // 3 axes, Z) into force[0..axes-1]. The sums of the axes run side by side,
   // each in its own order.
@@ -57,25 +61,47 @@ class PairForces {
   ExecutedOperations Operations() const;
 
  private:
-  // What depends on the two taons alone, found once per Prepare.
+  // What depends on the two taons alone, found when the taons present, the
+  // receivers or the switches change.
   struct Pair {
     int a, b;           // a < b
     std::uint8_t uses;  // bit g: a source of group g acts on a receiver of the pair
+    std::uint8_t groupA, groupB;
     bool fromA;         // a acts on b
     bool fromB;         // b acts on a
     bool qNegative;     // the pair factor q is -1
+  };
+  // What the pair list was built from.
+  struct PairKey {
+    int n = -1;
+    ForceSwitches sw;
+    bool present[kMaxTaons + 1] = {};
+    bool receives[kMaxTaons + 1] = {};
   };
   // How the contribution of a source taon enters the sum.
   enum class Rule : std::uint8_t { None, Add, Subtract };
 
   struct ChunkWork;
-  void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w) const;
+  bool SamePairInputs(const TaonState& st, const ForceSwitches& sw, const bool* receives) const;
+  void ListPairs(const TaonState& st, const ForceSwitches& sw, const bool* receives);
+  std::uint16_t PrepareConstants(const TaonState& st);
+  void ComputeChunk(std::size_t first, std::size_t last, ChunkWork& w, ChunkWork& previous) const;
   void Measure(const Pair& p, int index, ChunkWork& w) const;
-  void ComputeContributions(const Pair& p, int index, const ChunkWork& w) const;
+  void ComputeContributions(const ChunkWork& w, int index) const;
+  void ContributeUpTo(ChunkWork& w, int end) const;
   template <int Axes>
   void SumsOf(int k, Extended force[3]) const;
-  Extended& Contribution(int k, int j, int axis) const {
-    return contributions_[static_cast<std::size_t>(k * (kMaxTaons + 1) + j)][static_cast<std::size_t>(axis)];
+  // Pairs per claim of ComputePairs.
+  static constexpr int kChunk = 32;
+  // The contributions of the pairs of one chunk, on cache lines of their
+  // own: a worker stores only into the lines of the chunks it claimed.
+  // c[i][0]: on a from b, c[i][1]: on b from a, per axis.
+  struct alignas(64) ChunkContributions {
+    Extended c[kChunk][2][3];
+  };
+  // The contributions of pair `index`.
+  Extended (&ContributionsOf(std::size_t index) const)[2][3] {
+    return contributions_[index / kChunk].c[index % kChunk];
   }
 
   const TaonState* st_ = nullptr;
@@ -88,10 +114,14 @@ class PairForces {
   int sources_[kMaxTaons] = {};
   int sourceCount_ = 0;
   std::vector<Pair> pairs_;
+  PairKey pairKey_;
   // On a cache line of its own: every worker writes it, and the read-only
   // members beside it would otherwise be fetched again after each write.
   alignas(64) std::atomic<std::size_t> nextPair_{0};
   char nextPairPadding_[64 - sizeof(std::atomic<std::size_t>)] = {};
+  // Pairs whose contributions are stored.
+  alignas(64) mutable std::atomic<std::size_t> pairsFinished_{0};
+  char pairsFinishedPadding_[64 - sizeof(std::atomic<std::size_t>)] = {};
 
   // B2, C2, D2, B3, C3, D3: each parameter's slot is the first of the six
   // with the same bits; one term per slot and pair.
@@ -103,6 +133,11 @@ class PairForces {
   int distinct_[6] = {};
   int distinctCount_ = 0;
   std::uint8_t slotUses_[6] = {};
+  // For each value of Pair::uses, the distinct slots whose value it uses.
+  std::uint8_t usedSlots_[16] = {};
+  // The six parameters the constants below were made from, without a fault.
+  Extended constantsParam_[6] = {};
+  bool constantsKnown_ = false;
   int group_[kMaxTaons + 1] = {};
   GroupConstants constants_[6];
   ActingWindow acting_[6];  // of the tame slots
@@ -114,7 +149,9 @@ class PairForces {
   bool actingKnown_[6] = {};
   Extended negB1_ = 0;
 
-  mutable std::vector<std::array<Extended, 3>> contributions_;
+  mutable std::vector<ChunkContributions> contributions_;
+  // The index in pairs_ of the pair {k, j}, for a receiver k and any j.
+  std::int16_t pairOf_[kMaxTaons + 1][kMaxTaons + 1] = {};
   mutable std::atomic<std::uint64_t> terms_{0};
   mutable std::atomic<std::uint64_t> radials_{0};
   mutable std::atomic<std::uint64_t> groupOne_{0};

@@ -4,26 +4,60 @@
 
 namespace velmora {
 
-double ThreadChooser::Timings::Median() const {
-  const int n = count < kSamples ? static_cast<int>(count) : kSamples;
-  std::array<double, kSamples> sorted = last;
-  std::sort(sorted.begin(), sorted.begin() + n);
-  return sorted[static_cast<std::size_t>(n / 2)];
+namespace {
+
+template <std::size_t N>
+double MedianOf(std::array<double, N> v) {
+  std::sort(v.begin(), v.end());
+  return v[N / 2];
 }
 
-bool ThreadChooser::FasterWithWorkers() const { return workers_.Median() <= alone_.Median(); }
+}  // namespace
 
-bool ThreadChooser::UseWorkers() const {
-  if (alone_.count < kSamples || workers_.count < kSamples) return steps_ % 2 == 0;
-  const bool faster = FasterWithWorkers();
-  return steps_ % kProbeEvery == kProbeEvery - 1 ? !faster : faster;
+void ThreadChooser::Record(double seconds) {
+  windowSeconds_ += seconds;
+  if (++windowSteps_ < kWindowSteps) return;
+  const double perStep = windowSeconds_ / kWindowSteps;
+  windowSteps_ = 0;
+  windowSeconds_ = 0;
+  EndWindow(perStep);
 }
 
-void ThreadChooser::Record(bool usedWorkers, double seconds) {
-  Timings& t = usedWorkers ? workers_ : alone_;
-  t.last[t.count % kSamples] = seconds;
-  ++t.count;
-  ++steps_;
+void ThreadChooser::EndWindow(double secondsPerStep) {
+  if (probing_) {
+    (probeWindow_ % 2 == 0 ? probeWorkers_ : probeAlone_)[static_cast<std::size_t>(probeWindow_ / 2)] =
+        secondsPerStep;
+    if (++probeWindow_ == 2 * kProbeWindows) EndProbe();
+    return;
+  }
+  recent_[static_cast<std::size_t>(recentCount_++ % 3)] = secondsPerStep;
+  ++windowsRun_;
+  if (recentCount_ >= 3 && MedianOf(recent_) > kSlowerBy * chosenSeconds_) {
+    interval_ = kMinInterval;
+    StartProbe();
+  } else if (windowsRun_ >= interval_) {
+    StartProbe();
+  }
+}
+
+void ThreadChooser::EndProbe() {
+  const double withWorkers = MedianOf(probeWorkers_), alone = MedianOf(probeAlone_);
+  const bool workers = withWorkers < alone;
+  if (decided_ && workers == workers_)
+    interval_ = std::min(2 * interval_, kMaxInterval);
+  else
+    interval_ = kMinInterval;
+  decided_ = true;
+  workers_ = workers;
+  chosenSeconds_ = workers ? withWorkers : alone;
+  probing_ = false;
+  windowsRun_ = 0;
+  recentCount_ = 0;
+}
+
+void ThreadChooser::StartProbe() {
+  probing_ = true;
+  probeWindow_ = 0;
 }
 
 }  // namespace velmora

@@ -1,42 +1,61 @@
 #pragma once
-// Chooses, step by step, whether the fast engine uses its workers, by
-// timing steps both ways now and then. On a quiet machine the workers pay;
-// on one whose cores are busy with other programs a worker may wait long
-// for its turn, and the caller alone is faster. The results are the same
-// bits either way, so the choice may change at any step.
+// Chooses whether the fast engine uses its workers, by timing steps both
+// ways now and then. On a quiet machine the workers pay; on one whose cores
+// are busy with other programs a worker may wait long for its turn, and the
+// caller alone is faster. The results are the same bits either way, so the
+// choice may change at any step.
 //
-// The first steps alternate until each way has a few timings; then the
-// faster way by the median of its last timings is used, and every
-// kProbeEvery-th step tries the other way so a change in the machine's
-// load is noticed.
+// Steps are timed in windows of kWindowSteps steps taken the same way, long
+// enough that one preempted step does not decide. A probe takes
+// kProbeWindows windows each way, alternating, and chooses the way with the
+// smaller median. The chosen way then runs; a new probe comes after
+// `interval` windows, an interval that doubles (up to kMaxInterval) each
+// time a probe confirms the choice and starts again from kMinInterval when
+// it changes it. A probe also comes at once when the last windows of the
+// chosen way are markedly slower than the probe found it, so a load that
+// arrives is met within a few windows, and one that leaves within
+// kMaxInterval windows.
 
 #include <array>
-#include <cstdint>
 
 namespace velmora {
 
 class ThreadChooser {
  public:
-  static constexpr int kSamples = 5;
-  static constexpr std::uint64_t kProbeEvery = 32;
+  static constexpr int kWindowSteps = 16;
+  static constexpr int kProbeWindows = 3;
+  static constexpr int kMinInterval = 8;
+  static constexpr int kMaxInterval = 128;
+  // The chosen way's recent median against its probe median that calls a
+  // probe at once.
+  static constexpr double kSlowerBy = 1.3;
 
   // Whether the next step uses the workers.
-  bool UseWorkers() const;
+  bool UseWorkers() const { return probing_ ? probeWindow_ % 2 == 0 : workers_; }
 
-  // The time the step just taken needed, with the way it was taken.
-  void Record(bool usedWorkers, double seconds);
+  // The time the step just taken needed (taken the way UseWorkers said).
+  void Record(double seconds);
+
+  // Windows between the last probe and the next (for tests).
+  int Interval() const { return interval_; }
 
  private:
-  struct Timings {
-    std::array<double, kSamples> last{};
-    std::uint64_t count = 0;
-    double Median() const;
-  };
-  bool FasterWithWorkers() const;
+  void EndWindow(double secondsPerStep);
+  void EndProbe();
+  void StartProbe();
 
-  Timings alone_;
-  Timings workers_;
-  std::uint64_t steps_ = 0;
+  bool probing_ = true;
+  bool workers_ = true;
+  bool decided_ = false;  // a probe has chosen once
+  int probeWindow_ = 0;   // even: with the workers, odd: alone
+  std::array<double, kProbeWindows> probeWorkers_{}, probeAlone_{};
+  double chosenSeconds_ = 0;  // per step of the chosen way, by its probe
+  int interval_ = kMinInterval;
+  int windowsRun_ = 0;
+  std::array<double, 3> recent_{};
+  int recentCount_ = 0;
+  int windowSteps_ = 0;
+  double windowSeconds_ = 0;
 };
 
 }  // namespace velmora

@@ -9,8 +9,8 @@ namespace velmora {
 
 namespace {
 
-// A step hands work over a few times; a short spin catches a partner that is
-// about to finish without the cost of sleeping, the wait then sleeps.
+// A step hands work over once or twice; a worker's short spin catches the
+// next run without the cost of sleeping, its wait then sleeps.
 constexpr int kSpins = 4000;
 constexpr std::uint64_t kSeatMask = 0xFFFFFFFFu;
 
@@ -26,6 +26,19 @@ void AwaitChange(const std::atomic<T>& value, Pred done) {
     const T seen = value.load(std::memory_order_acquire);
     if (done(seen)) return;
     value.wait(seen, std::memory_order_acquire);
+  }
+}
+
+// The caller's wait for the seated workers: they are at work, so a short
+// spin usually meets them; past it a worker may have been descheduled, and
+// yielding lets it have the core instead of spinning on.
+template <class Pred>
+void AwaitWorkers(const std::atomic<int>& finished, Pred done) {
+  for (int spins = 0; !done(finished.load(std::memory_order_acquire)); ++spins) {
+    if (spins < 256)
+      Relax();
+    else
+      std::this_thread::yield();
   }
 }
 
@@ -82,7 +95,6 @@ void WorkerPool::Serve(int worker) {
     if (!ClaimSeat(entry)) continue;
     flags_.fetch_or(RunPart(*job_, worker), std::memory_order_relaxed);
     finished_.fetch_add(1, std::memory_order_acq_rel);
-    finished_.notify_one();
   }
 }
 
@@ -98,7 +110,7 @@ std::uint16_t WorkerPool::Run(const std::function<void(int)>& job, bool useWorke
   // Close the seats: the workers that took one are the ones to wait for.
   const std::uint64_t left = entry_.exchange(run, std::memory_order_acq_rel) & kSeatMask;
   const int seated = size_ - 1 - static_cast<int>(left);
-  AwaitChange(finished_, [seated](int f) { return f == seated; });
+  AwaitWorkers(finished_, [seated](int f) { return f == seated; });
   return flags | flags_.load(std::memory_order_relaxed);
 }
 

@@ -106,8 +106,9 @@ TEST(FastEngine, LatticeFixtureInEveryMode) {
   watch.ExpectOnly(Path::Fast, "lattice");
 }
 
-// The default engine changes between the caller alone and the workers from
-// step to step; a run of it equals a run on one thread bit for bit.
+// The default engine's first probe takes windows of steps with the workers
+// and alone in turn (80 steps cover both ways); a run of it equals a run on
+// one thread bit for bit.
 TEST(FastEngine, DefaultEngineGivesTheBitsOfOneThread) {
   const std::unique_ptr<FastStepEngine> chooser = MakeFastEngine(0);
   const std::unique_ptr<FastStepEngine> one = MakeFastEngine(1);

@@ -11,7 +11,6 @@
 #include "simulation/fast/ExtendedBits.h"
 #include "simulation/fast/FastGroupTerm.h"
 #include "simulation/fast/Interleaved.h"
-#include "simulation/fast/ThreadChooser.h"
 
 namespace velmora {
 namespace {
@@ -110,28 +109,6 @@ TEST(Interleaved, GroupTermsMatchTheSingleChainInEveryLane) {
       ExpectLanesMatch<3>({&b, &a, &kTerms[0]});
     }
   }
-}
-
-// The faster way wins once both are timed, the other is tried now and then,
-// and a change of load turns the choice round.
-TEST(ThreadChooser, UsesTheFasterWayAndProbesTheOther) {
-  ThreadChooser chooser;
-  auto run = [&](int steps, double alone, double workers) {
-    int withWorkers = 0;
-    for (int i = 0; i < steps; ++i) {
-      const bool use = chooser.UseWorkers();
-      withWorkers += use;
-      chooser.Record(use, use ? workers : alone);
-    }
-    return withWorkers;
-  };
-  run(2 * ThreadChooser::kSamples, 1.0, 0.6);  // both ways timed
-  const int steps = 64 * static_cast<int>(ThreadChooser::kProbeEvery);
-  EXPECT_EQ(run(steps, 1.0, 0.6), steps - 64);
-  // The machine gets busy: the workers' steps take longer. Within a few
-  // probes the caller goes alone, probing the workers now and then.
-  run(ThreadChooser::kSamples * static_cast<int>(ThreadChooser::kProbeEvery), 1.0, 5.0);
-  EXPECT_EQ(run(steps, 1.0, 5.0), 64);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The chooser's decisions, driven by made-up step times: the faster way
+// wins, probes grow rare while the choice holds, a load that arrives or
+// leaves turns the choice round in a bounded number of steps, and a
+// preempted step now and then does not.
+
+#include <gtest/gtest.h>
+
+#include "simulation/fast/ThreadChooser.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kWindow = ThreadChooser::kWindowSteps;
+
+// Step times of the two ways; every `preemptEvery`-th step with the workers
+// (0: none) takes `preempted` instead.
+struct Machine {
+  double alone;
+  double workers;
+  int preemptEvery = 0;
+  double preempted = 0;
+};
+
+class Chooser {
+ public:
+  // Runs `steps` steps; returns how many used the workers.
+  int Run(int steps, const Machine& m) {
+    int withWorkers = 0;
+    for (int i = 0; i < steps; ++i) {
+      const bool use = chooser.UseWorkers();
+      withWorkers += use;
+      double seconds = use ? m.workers : m.alone;
+      if (use && m.preemptEvery > 0 && ++workerSteps_ % m.preemptEvery == 0) seconds = m.preempted;
+      chooser.Record(seconds);
+    }
+    return withWorkers;
+  }
+  ThreadChooser chooser;
+
+ private:
+  int workerSteps_ = 0;
+};
+
+const Machine kQuiet = {1.0, 0.6};
+const Machine kLoaded = {1.0, 2.0};
+
+TEST(ThreadChooser, QuietMachineKeepsTheWorkersAndProbesLessAndLessOften) {
+  Chooser c;
+  c.Run(2 * ThreadChooser::kProbeWindows * kWindow, kQuiet);  // the first probe
+  EXPECT_TRUE(c.chooser.UseWorkers());
+  const int steps = 40000;
+  EXPECT_GE(c.Run(steps, kQuiet), steps * 97 / 100);
+  EXPECT_EQ(c.chooser.Interval(), ThreadChooser::kMaxInterval);
+}
+
+TEST(ThreadChooser, LoadThatArrivesIsMetWithinAFewWindows) {
+  Chooser c;
+  c.Run(40000, kQuiet);
+  // Two slow windows call a probe, which takes 2 * kProbeWindows windows.
+  c.Run((3 + 2 * ThreadChooser::kProbeWindows) * kWindow, kLoaded);
+  EXPECT_FALSE(c.chooser.UseWorkers());
+  const int steps = 40000;
+  EXPECT_LE(c.Run(steps, kLoaded), steps * 3 / 100);
+}
+
+TEST(ThreadChooser, LoadThatLeavesIsNoticedWithinTheLongestInterval) {
+  Chooser c;
+  c.Run(40000, kLoaded);
+  ASSERT_EQ(c.chooser.Interval(), ThreadChooser::kMaxInterval);
+  c.Run((ThreadChooser::kMaxInterval + 2 * ThreadChooser::kProbeWindows + 2) * kWindow, kQuiet);
+  // From here on the workers do nearly every step (a probe now and then).
+  EXPECT_GE(c.Run(1000, kQuiet), 850);
+}
+
+TEST(ThreadChooser, PreemptedStepNowAndThenDoesNotTurnTheChoice) {
+  Chooser c;
+  // One step in 100 with the workers waits a whole time slice: its window
+  // is slower than going alone, but never two windows out of three.
+  const Machine preempted = {1.0, 0.6, 100, 12.0};
+  const int steps = 40000;
+  EXPECT_GE(c.Run(steps, preempted), steps * 95 / 100);
+}
+
+// A tie goes to the caller alone, which leaves the other core to other
+// programs, and the choice settles instead of flapping.
+TEST(ThreadChooser, TieGoesAloneAndSettles) {
+  Chooser c;
+  const int steps = 40000;
+  EXPECT_LE(c.Run(steps, {1.0, 1.0}), steps * 3 / 100);
+  EXPECT_EQ(c.chooser.Interval(), ThreadChooser::kMaxInterval);
+}
+
+}  // namespace
+}  // namespace velmora
