@@ -34,15 +34,6 @@ Bytes GapBytesOf(const Bytes& document) {
   return gaps;
 }
 
-int CodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const IoError& error) {
-    return error.Code();
-  }
-  return 0;
-}
-
 class DocumentFileTest : public ::testing::Test {
  protected:
   test::ScratchFolder folder_;
@@ -150,14 +141,14 @@ TEST_F(DocumentFileTest, StrictOpenFailuresCarryTheirCodes) {
       {"", 3},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CodeOf([&] { ReadDocument(c.path, buffer_, OpenStyle::Strict); }), c.code) << c.path;
+    EXPECT_EQ(test::CodeOf([&] { ReadDocument(c.path, buffer_, OpenStyle::Strict); }), c.code) << c.path;
 }
 
 TEST_F(DocumentFileTest, WriteFailuresCarryTheirCodesAndWriteNothing) {
   ::mkdir((folder_ / "folder.velm").c_str(), 0755);
   const TaonState state = DistinctState(1);
-  EXPECT_EQ(CodeOf([&] { WriteDocument(folder_ / "no/cube.velm", state, buffer_); }), 3);
-  EXPECT_EQ(CodeOf([&] { WriteDocument(folder_ / "folder.velm", state, buffer_); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { WriteDocument(folder_ / "no/cube.velm", state, buffer_); }), 3);
+  EXPECT_EQ(test::CodeOf([&] { WriteDocument(folder_ / "folder.velm", state, buffer_); }), 5);
   EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"folder.velm"});
   EXPECT_TRUE(folder_.Entries("folder.velm").empty());
 }
@@ -170,7 +161,7 @@ TEST_F(DocumentFileTest, ReadOnlyDocumentLoadsButDoesNotSave) {
   VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
 
   EXPECT_TRUE(ReadDocument(path, buffer_, OpenStyle::Strict));
-  EXPECT_EQ(CodeOf([&] { WriteDocument(path, DistinctState(2), buffer_); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { WriteDocument(path, DistinctState(2), buffer_); }), 5);
   EXPECT_EQ(ReadRaw(path), before);
 }
 
@@ -182,14 +173,14 @@ TEST_F(DocumentFileTest, UnreadableDocumentDoesNotOpen) {
   ::chmod(path.c_str(), 0200);
   VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
   EXPECT_FALSE(ReadDocument(path, buffer_, OpenStyle::Tested));
-  EXPECT_EQ(CodeOf([&] { ReadDocument(path, buffer_, OpenStyle::Strict); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { ReadDocument(path, buffer_, OpenStyle::Strict); }), 5);
 }
 
 TEST_F(DocumentFileTest, ProtectedFolderRefusesANewDocument) {
   const std::string locked = folder_ / "locked";
   ::mkdir(locked.c_str(), 0555);
   VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
-  EXPECT_EQ(CodeOf([&] { WriteDocument(locked + "/cube.velm", DistinctState(1), buffer_); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { WriteDocument(locked + "/cube.velm", DistinctState(1), buffer_); }), 5);
   EXPECT_TRUE(folder_.Entries("locked").empty());
 }
 

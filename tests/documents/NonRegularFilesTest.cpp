@@ -39,15 +39,6 @@ class Socket {
   bool bound_ = false;
 };
 
-int CodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const IoError& error) {
-    return error.Code();
-  }
-  return 0;
-}
-
 class NonRegularFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +60,7 @@ TEST_F(NonRegularFilesTest, ReadingFailsAtOnceAsAnOpenFailure) {
   for (const std::string& path : Specials()) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(ReadDocument(path, buffer_, OpenStyle::Tested));
-    EXPECT_EQ(CodeOf([&] { ReadDocument(path, buffer_, OpenStyle::Strict); }), 5);
+    EXPECT_EQ(test::CodeOf([&] { ReadDocument(path, buffer_, OpenStyle::Strict); }), 5);
     EXPECT_EQ(LoadComment(path), std::nullopt);
     std::string startText = "kept";
     EXPECT_FALSE(ReadStartFile(path, startText));
@@ -82,10 +73,10 @@ TEST_F(NonRegularFilesTest, WritingIsRefusedAndTouchesNothing) {
   state.TaonCount = 60;
   for (const std::string& path : Specials()) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(CodeOf([&] { WriteDocument(path, state, buffer_); }), 5);
-    EXPECT_EQ(CodeOf([&] { SaveComment(path, "text"); }), 5);
+    EXPECT_EQ(test::CodeOf([&] { WriteDocument(path, state, buffer_); }), 5);
+    EXPECT_EQ(test::CodeOf([&] { SaveComment(path, "text"); }), 5);
     std::string startText;
-    EXPECT_EQ(CodeOf([&] { WriteStartFile(path, "/d/cube.velm", startText, CreateFailure::Strict); }), 5);
+    EXPECT_EQ(test::CodeOf([&] { WriteStartFile(path, "/d/cube.velm", startText, CreateFailure::Strict); }), 5);
   }
   EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"fifo", "socket"}));
 }

@@ -12,15 +12,6 @@
 namespace velmora {
 namespace {
 
-int CodeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const IoError& error) {
-    return error.Code();
-  }
-  return 0;
-}
-
 TEST(StartFileLineTest, TakesTheTextUpToTheFirstLineBreak) {
   const struct {
     const char* file;
@@ -78,12 +69,12 @@ TEST_F(StartFileTest, WritesThePathWithoutLineBreak) {
 // report it at the write step as I/O error 105. The text is set either way.
 TEST_F(StartFileTest, CreateFailureIsReportedByCallerStyle) {
   const std::string unreachable = folder_ / "no/Start.ruda";
-  EXPECT_EQ(CodeOf([&] { WriteStartFile(unreachable, "/a.velm", startFileText_, CreateFailure::Strict); }), 3);
+  EXPECT_EQ(test::CodeOf([&] { WriteStartFile(unreachable, "/a.velm", startFileText_, CreateFailure::Strict); }), 3);
   EXPECT_EQ(startFileText_, "/a.velm");
-  EXPECT_EQ(CodeOf([&] { WriteStartFile(unreachable, "/b.velm", startFileText_, CreateFailure::ReportAtWrite); }),
+  EXPECT_EQ(test::CodeOf([&] { WriteStartFile(unreachable, "/b.velm", startFileText_, CreateFailure::ReportAtWrite); }),
             105);
   EXPECT_EQ(startFileText_, "/b.velm");
-  EXPECT_EQ(CodeOf([&] { CreateEmptyStartFile(unreachable); }), 3);
+  EXPECT_EQ(test::CodeOf([&] { CreateEmptyStartFile(unreachable); }), 3);
 }
 
 TEST_F(StartFileTest, ProtectedFolderIsAccessDeniedOrIoError105) {
@@ -91,9 +82,9 @@ TEST_F(StartFileTest, ProtectedFolderIsAccessDeniedOrIoError105) {
   ::mkdir(locked.c_str(), 0555);
   VELMORA_REQUIRE_UNPRIVILEGED(unprivileged);
   const std::string path = locked + "/Start.ruda";
-  EXPECT_EQ(CodeOf([&] { WriteStartFile(path, "/a.velm", startFileText_, CreateFailure::Strict); }), 5);
-  EXPECT_EQ(CodeOf([&] { WriteStartFile(path, "/a.velm", startFileText_, CreateFailure::ReportAtWrite); }), 105);
-  EXPECT_EQ(CodeOf([&] { CreateEmptyStartFile(path); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { WriteStartFile(path, "/a.velm", startFileText_, CreateFailure::Strict); }), 5);
+  EXPECT_EQ(test::CodeOf([&] { WriteStartFile(path, "/a.velm", startFileText_, CreateFailure::ReportAtWrite); }), 105);
+  EXPECT_EQ(test::CodeOf([&] { CreateEmptyStartFile(path); }), 5);
 }
 
 TEST(StartFileLocationTest, ChoosesByEnvironment) {

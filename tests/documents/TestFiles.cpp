@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "documents/IoError.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +123,15 @@ ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name
 ScopedVariable::~ScopedVariable() {
   if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
   else ::unsetenv(name_.c_str());
+}
+
+int CodeOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const IoError& error) {
+    return error.Code();
+  }
+  return 0;
 }
 
 }  // namespace velmora::test

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Unprivileged {
   bool switched_ = false;
   bool active_ = false;
 };
+
+// The code of the IoError the step throws, or 0 when it throws none.
+int CodeOf(const std::function<void()>& step);
 
 // Sets (or with nullptr unsets) an environment variable for the scope.
 class ScopedVariable {
