@@ -108,6 +108,18 @@ class ExportTest : public QObject {
     QCOMPARE(f.dialogs().unexpected(), 0);
   }
 
+  // An image that cannot be encoded (here none was ever drawn: the window
+  // was never shown) is an error box, not an empty file.
+  void exportPictureThatCannotBeEncodedShowsAnError() {
+    AppFixture f;
+    TMainForm& form = f.Start(Edition::Velmora2010B, false);
+    QVERIFY(form.SceneImage().isNull());
+    f.dialogs().AnswerSave(f.Path("none"));
+    f.Find<QAction>("ExportPicture1")->trigger();
+    QCOMPARE(f.Errors(), QStringList({"No picture to encode (not enough memory for it)"}));
+    QVERIFY(!f.Exists(f.Path("none.png")));
+  }
+
   void exportListingWritesEveryTaonWithAbsentOnesEmpty() {
     AppFixture f;
     const TaonState doc = test::RestingTaons(6, 0.01L);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ChildRun.h"
 #include "ScratchFolder.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
@@ -364,6 +365,86 @@ TEST_F(Batch, AFailedListingWriteExitsWithAnIoError) {
   EXPECT_EQ(RunBatch({"--square", "--listing", "coordinates"}, out, err, false), kExitIo);
   // A bare code comes with the system's words for it.
   EXPECT_EQ(err.str(), "velmora-batch: standard output: I/O error 29 (Input/output error)\n");
+}
+
+// Every output is compared with the input and the other outputs before the
+// first step: by path, by device and inode, through links and spellings.
+TEST_F(Batch, OutputsThatNameOneFileAreRefusedBeforeTheRun) {
+  ASSERT_EQ(RunArgs({"--square", "--out", Path("in.velm")}).status, kExitOk);
+  const std::string input = Bytes(Path("in.velm"));
+  fs::create_directory(Path("sub"));
+  fs::create_hard_link(Path("in.velm"), Path("hard.velm"));
+  fs::create_symlink(Path("in.velm"), Path("soft.velm"));
+  fs::create_symlink("later.csv", Path("dangling"));  // a write would make later.csv
+  fs::create_directory(Path("f"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // how the message begins: both options and the clash
+  };
+  const std::string in = Path("in.velm");
+  const std::string same = " name the same file: ";
+  const std::string inFrames = " names a file of the --frames folder: ";
+  const std::string bothOut = " both want standard output";
+  const std::vector<Case> cases = {
+      {{in, "--trajectory", in}, "the input document and --trajectory" + same},
+      {{in, "--png", in}, "the input document and --png" + same},
+      {{in, "--out", Path("sub/../in.velm")}, "the input document and --out" + same},
+      {{in, "--out", Path("hard.velm")}, "the input document and --out" + same},
+      {{in, "--out", Path("soft.velm")}, "the input document and --out" + same},
+      {{Path("soft.velm"), "--trajectory", Path("./hard.velm")}, "the input document and --trajectory" + same},
+      {{"--square", "--trajectory", Path("x"), "--out", Path("x")}, "--out and --trajectory" + same},
+      {{"--square", "--trajectory", Path("x"), "--png", Path("sub/./../x")}, "--trajectory and --png" + same},
+      {{"--square", "--png", Path("x"), "--out", Path("x")}, "--out and --png" + same},
+      {{"--square", "--trajectory", Path("dangling"), "--out", Path("later.csv")}, "--out and --trajectory" + same},
+      {{"--square", "--frames", Path("x"), "--trajectory", Path("x")}, "--trajectory and --frames" + same},
+      {{"--square", "--frames", Path("f"), "--trajectory", Path("f/frame-000001.png")}, "--trajectory" + inFrames},
+      {{"--square", "--frames", Path("new"), "--out", Path("new/frame-x.png")}, "--out" + inFrames},
+      {{"--square", "--trajectory", "-", "--out", "-"}, "--out - and --trajectory -" + bothOut},
+      {{"--square", "--trajectory", "-", "--listing", "velocities"}, "--listing and --trajectory -" + bothOut},
+      {{"--square", "--png", "-", "--listing", "coordinates"}, "--listing and --png -" + bothOut},
+      {{"--square", "--png", "-", "--trajectory", "-"}, "--trajectory - and --png -" + bothOut},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunArgs(c.args);
+    EXPECT_EQ(r.status, kExitUsage) << c.message;
+    EXPECT_EQ(r.err.rfind("velmora-batch: " + c.message, 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(Bytes(in), input);
+  for (const char* never : {"x", "later.csv", "new"}) EXPECT_FALSE(fs::exists(Path(never))) << never;
+  // Outputs side by side, or a file of the frames folder under another name, are fine.
+  EXPECT_EQ(RunArgs({in, "--trajectory", Path("sub/t.csv"), "--out", Path("sub/in.velm")}).status, kExitOk);
+}
+
+// "-" sends the trajectory to standard output, as --out - does the document.
+TEST_F(Batch, TrajectoryDashIsStandardOutput) {
+  ASSERT_EQ(RunArgs({"--square", "--steps", "3", "--trajectory", Path("t.csv")}).status, kExitOk);
+  const Result r = RunArgs({"--square", "--steps", "3", "--trajectory", "-"});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, Bytes(Path("t.csv")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// A trajectory goes to a regular file only: a FIFO without a reader is
+// refused at once rather than waited on, and so are a FIFO with a reader
+// and a device, as the document writer refuses them.
+TEST_F(Batch, ATrajectoryOnAFifoOrDeviceIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0666), 0);
+  ChildResult r = RunChild({"--square", "--trajectory", Path("fifo")}, Path("err.txt"));
+  EXPECT_EQ(r.signal, 0) << "still waiting on the FIFO";
+  EXPECT_EQ(r.exitStatus, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+
+  const int reader = ::open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const std::string& target : {Path("fifo"), std::string("/dev/null")}) {
+    const Result inProcess = RunArgs({"--square", "--trajectory", target});
+    EXPECT_EQ(inProcess.status, kExitIo) << target;
+    EXPECT_EQ(inProcess.err, "velmora-batch: " + target + ": File access denied\n");
+  }
+  char byte;
+  EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing reached the reader
+  ::close(reader);
 }
 
 TEST_F(Batch, GapBytesComeFromTheInput) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,8 +14,10 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ChildRun.h"
 #include "ScratchFolder.h"
 #include "ScenePictures.h"
+#include "view/qt/ImageEncoding.h"
 
 namespace velmora {
 namespace {
@@ -23,11 +26,18 @@ namespace fs = std::filesystem;
 
 class Pictures : public ScratchFolder {
  protected:
-  int Run(std::vector<std::string> args, std::string* err = nullptr) {
-    std::ostringstream out, e;
-    const int status = RunBatch(args, out, e, false, MakeScenePictures);
+  int Run(std::vector<std::string> args, std::string* err = nullptr, std::string* out = nullptr) {
+    std::ostringstream o, e;
+    const int status = RunBatch(args, o, e, false, MakeScenePictures);
     if (err != nullptr) *err = e.str();
+    if (out != nullptr) *out = o.str();
     return status;
+  }
+  std::vector<std::string> FilesIn(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Path(folder))) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 };
 
@@ -70,11 +80,122 @@ TEST_F(Pictures, AFaultKeepsTheFramesDoneAndWritesNoFinalPicture) {
   EXPECT_EQ(Run({"--square", "--set", "Dt=1E1300", "--steps", "5", "--frames", Path("f"), "--png", Path("p.png")},
                 &err),
             kExitFault);
-  // The taons stand 1E2600 apart after the first step: too far to draw.
-  EXPECT_EQ(err, "step 1: Invalid floating point operation\n");
+  // The taons stand 1E2600 apart after the first step: too far to draw. The
+  // fault is the picture's, not the step's.
+  EXPECT_EQ(err, "picture " + Path("f/" + FrameFileName(1)) + ": Invalid floating point operation\n");
   EXPECT_TRUE(fs::exists(Path("f/" + FrameFileName(0))));
   EXPECT_FALSE(fs::exists(Path("f/" + FrameFileName(1))));
   EXPECT_FALSE(fs::exists(Path("p.png")));
+}
+
+// A final picture that cannot be drawn loses nothing else: the document and
+// the listing are written first, and the fault is the picture's.
+TEST_F(Pictures, AFinalPictureThatCannotBeDrawnKeepsTheRun) {
+  const std::vector<std::string> run = {"--square", "--set", "Dt=1E1300", "--steps", "1", "--listing",
+                                        "coordinates"};
+  std::string expectedListing;
+  ASSERT_EQ(Run({"--square", "--set", "Dt=1E1300", "--steps", "1", "--out", Path("plain.velm")}), kExitOk);
+  ASSERT_EQ(Run(run, nullptr, &expectedListing), kExitOk);
+  auto with = run;
+  with.insert(with.end(), {"--out", Path("r.velm"), "--png", Path("r.png"), "--trajectory", Path("t.csv")});
+  std::string err, out;
+  EXPECT_EQ(Run(with, &err, &out), kExitFault);
+  EXPECT_EQ(err, "picture " + Path("r.png") + ": Invalid floating point operation\n");
+  EXPECT_EQ(out, expectedListing);
+  EXPECT_EQ(Bytes(Path("r.velm")), Bytes(Path("plain.velm")));
+  EXPECT_NE(Bytes(Path("t.csv")).find("\n1,1,"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("r.png")));
+}
+
+// A view that cannot place the taons is refused before the first step.
+TEST_F(Pictures, AViewThatCannotPlaceTheTaonsIsRefusedBeforeTheRun) {
+  const std::vector<std::vector<std::string>> views = {
+      {"--scale", "1e30", "--png", Path("p.png")},
+      {"--scale", "-1e30", "--frames", Path("f")},
+      {"--scale", "1e30", "--view", "0.5,0.25,1", "--png", Path("p.png")},
+  };
+  for (auto args : views) {
+    args.insert(args.begin(), {"--square", "--steps", "3000", "--out", Path("r.velm"), "--trajectory", Path("t.csv")});
+    std::string err;
+    EXPECT_EQ(Run(args, &err), kExitFault) << args.back();
+    EXPECT_EQ(err, "pictures: the view cannot place the taons at the start: Invalid floating point operation\n");
+    for (const char* never : {"r.velm", "t.csv", "p.png", "f"}) EXPECT_FALSE(fs::exists(Path(never))) << never;
+  }
+}
+
+// The final picture is written in the format its name asks for.
+TEST_F(Pictures, TheFinalPictureTakesTheFormatOfItsName) {
+  const bool webp = ImageFormatForName("x.webp").has_value();
+  struct Case {
+    std::string name;
+    std::string magic;  // the first bytes; empty: refused
+  };
+  const std::vector<Case> cases = {
+      {"p.png", "\x89PNG"},  {"p.PNG", "\x89PNG"}, {"plain", "\x89PNG"},
+      {"p.jpg", "\xFF\xD8\xFF"}, {"p.JPEG", "\xFF\xD8\xFF"}, {"p.webp", webp ? "RIFF" : ""},
+      {"p.gif", ""},          {"p.velm", ""},        {"dir.d/p.bmp", ""},
+  };
+  fs::create_directory(Path("dir.d"));
+  for (const Case& c : cases) {
+    fs::remove(Path("o.velm"));
+    std::string err;
+    const int status = Run({"--square", "--png", Path(c.name), "--out", Path("o.velm")}, &err);
+    if (c.magic.empty()) {
+      EXPECT_EQ(status, kExitUsage) << c.name;
+      EXPECT_EQ(err.rfind("velmora-batch: --png " + Path(c.name) + ": pictures are written as PNG", 0), 0u) << err;
+      EXPECT_FALSE(fs::exists(Path(c.name)));
+      EXPECT_FALSE(fs::exists(Path("o.velm")));
+    } else {
+      EXPECT_EQ(status, kExitOk) << c.name << err;
+      EXPECT_EQ(Bytes(Path(c.name)).substr(0, c.magic.size()), c.magic) << c.name;
+    }
+  }
+}
+
+TEST_F(Pictures, PngDashIsStandardOutput) {
+  ASSERT_EQ(Run({"--square", "--steps", "2", "--png", Path("p.png")}), kExitOk);
+  std::string out;
+  EXPECT_EQ(Run({"--square", "--steps", "2", "--png", "-", "--out", Path("o.velm")}, nullptr, &out), kExitOk);
+  EXPECT_EQ(out, Bytes(Path("p.png")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// A frames folder is never a mix of two runs; its frames are new files,
+// made through no link.
+TEST_F(Pictures, AFolderWithFramesIsRefusedUnlessTheyMayBeRemoved) {
+  fs::create_directory(Path("f"));
+  std::ofstream(Path("f/frame-000009.png")) << "old";
+  std::ofstream(Path("f/notes.txt")) << "mine";
+  std::ofstream(Path("victim.txt")) << "keep";
+  fs::create_symlink(Path("victim.txt"), Path("f/frame-000000.png"));
+  std::string err;
+  EXPECT_EQ(Run({"--square", "--steps", "2", "--frames", Path("f"), "--out", Path("o.velm")}, &err), kExitIo);
+  EXPECT_NE(err.find("velmora-batch: " + Path("f") + ": the folder already holds frames"), std::string::npos) << err;
+  EXPECT_NE(err.find("--overwrite-frames"), std::string::npos);
+  EXPECT_EQ(FilesIn("f"), (std::vector<std::string>{"frame-000000.png", "frame-000009.png", "notes.txt"}));
+  EXPECT_FALSE(fs::exists(Path("o.velm")));
+
+  EXPECT_EQ(Run({"--square", "--steps", "2", "--frames", Path("f"), "--overwrite-frames"}, &err), kExitOk) << err;
+  EXPECT_EQ(FilesIn("f"), (std::vector<std::string>{FrameFileName(0), FrameFileName(1), FrameFileName(2),
+                                                    "notes.txt"}));
+  EXPECT_FALSE(fs::is_symlink(Path("f/frame-000000.png")));
+  EXPECT_EQ(Bytes(Path("victim.txt")), "keep");
+  EXPECT_EQ(Bytes(Path("f/notes.txt")), "mine");
+  EXPECT_TRUE(IsFrameFileName("frame-000000.png"));
+  for (const char* other : {"frame-.pn", "frames.png", "frame-1.png.txt", "xframe-1.png"})
+    EXPECT_FALSE(IsFrameFileName(other)) << other;
+}
+
+// A picture whose memory cannot be had writes no file and fails the run:
+// the real program under an address-space limit, as a user would meet it.
+TEST_F(Pictures, APictureWithoutMemoryIsAnIoErrorAndLeavesNoFile) {
+  const ChildResult r = RunChild({"--square", "--steps", "2", "--png", Path("z.png"), "--frames", Path("fz"),
+                                  "--size", "16384x16384", "--out", Path("z.velm")},
+                                 Path("err.txt"), rlim_t{600000} * 1024);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.exitStatus, kExitIo);
+  EXPECT_NE(r.err.find("velmora-batch: Not enough memory for a 16384x16384 picture\n"), std::string::npos) << r.err;
+  for (const char* never : {"z.png", "fz", "z.velm"}) EXPECT_FALSE(fs::exists(Path(never))) << never;
 }
 
 TEST_F(Pictures, UnwritablePlacesAreIoErrors) {

@@ -112,6 +112,7 @@ bool TakeSwitch(const std::string& a, BatchOptions& o) {
   else if (a == "--v-form") sw.vForm = true;
   else if (a == "--square") o.square = true;
   else if (a == "--numbers") o.pictures.numbers = true;
+  else if (a == "--overwrite-frames") o.pictures.overwriteFrames = true;
   else return false;
   return true;
 }

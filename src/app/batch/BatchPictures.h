@@ -1,11 +1,13 @@
 #pragma once
-// Pictures of a headless run: the final scene as a PNG file and numbered PNG
-// frames along the way. The runner knows only this interface; the drawing
-// needs Qt's GUI module and lives in the pictures library (pictures/), which
-// the program links when it is built with Qt.
+// Pictures of a headless run: the final scene as a picture file and numbered
+// PNG frames along the way. The runner knows only this interface and writes
+// the files itself (PictureOutputs); the drawing and encoding need Qt's GUI
+// module and live in the pictures library (pictures/), which the program
+// links when it is built with Qt.
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "simulation/Extended.h"
@@ -20,8 +22,9 @@ inline constexpr int kDefaultSceneWidth = 703;
 inline constexpr int kDefaultSceneHeight = 217;
 
 struct PictureOptions {
-  std::string pngPath;    // the final scene; empty: none
+  std::string pngPath;    // the final scene; empty: none; "-": standard output
   std::string framesDir;  // numbered frames; empty: none
+  bool overwriteFrames = false;  // remove the folder's old frames instead of refusing it
   int width = kDefaultSceneWidth;
   int height = kDefaultSceneHeight;
   // The view of the window at start unless given.
@@ -33,19 +36,34 @@ struct PictureOptions {
   bool Wanted() const { return !pngPath.empty() || !framesDir.empty(); }
 };
 
+// Draws and encodes the pictures; never touches a file.
 class PictureWriter {
  public:
   virtual ~PictureWriter() = default;
-  // Frame number `frame` (0, 1, 2 ...) of the frames folder.
-  virtual void WriteFrame(const TaonState& st, long long frame) = 0;
-  // The final scene to the PNG file.
-  virtual void WriteFinal(const TaonState& st) = 0;
+  // Projects st with the pictures' view without drawing: FloatingPointFault
+  // when the view cannot place the taons.
+  virtual void CheckView(const TaonState& st) = 0;
+  // A frame as PNG bytes.
+  virtual std::string Frame(const TaonState& st) = 0;
+  // The final scene in the format the --png name asks for.
+  virtual std::string Final(const TaonState& st) = 0;
 };
 
-// Makes the writer; a failure to prepare (the frames folder) throws IoError.
+// Makes the writer. A --png name whose format cannot be written throws
+// UsageError; a picture whose memory cannot be had throws
+// std::runtime_error, before any step.
 using PictureWriterMaker = std::unique_ptr<PictureWriter> (*)(const PictureOptions& options);
+
+// A picture that cannot be drawn; what() names the picture and the fault.
+class PictureFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The frame file name for frame number `frame`: "frame-000042.png".
 std::string FrameFileName(long long frame);
+
+// Whether a name is one of the frames folder's own: "frame-*.png".
+bool IsFrameFileName(const std::string& name);
 
 }  // namespace velmora

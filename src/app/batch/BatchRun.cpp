@@ -1,5 +1,8 @@
 #include "BatchRun.h"
 
+#include "OutputPaths.h"
+#include "PictureOutputs.h"
+#include "StandardOutput.h"
 #include "TrajectoryFile.h"
 
 #include <cerrno>
@@ -9,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "documents/Document.h"
 #include "documents/ErrnoCodes.h"
@@ -79,22 +83,10 @@ void PrintListing(const TaonState& st, ListingKind kind, std::ostream& out) {
   }
 }
 
-// Standard output as a file of the messages.
-const char* const kStandardOutputName = "standard output";
-
-// Raises the I/O error of a failed write to standard output.
-void FlushStandardOutput(std::ostream& out) {
-  errno = 0;
-  if (out.flush()) return;
-  const int err = errno == 0 ? EIO : errno;
-  throw IoError(IoCodeFor(FileStep::Write, err), kStandardOutputName, err);
-}
-
 void WriteDocumentTo(std::ostream& out, const TaonState& st, RecordBuffer& buffer) {
   PackRecord(st, buffer);
   const auto bytes = buffer.Bytes();
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  FlushStandardOutput(out);
+  WriteToStandardOutput(out, std::string_view(bytes.data(), bytes.size()));
 }
 
 void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buffer, std::ostream& out) {
@@ -133,14 +125,16 @@ std::string DescribeIoError(const IoError& e) {
 // and every `every` steps.
 class Samples {
  public:
-  Samples(const BatchOptions& o, PictureWriter* pictures) : every_(o.every), pictures_(pictures) {
-    if (!o.trajectoryPath.empty()) trajectory_.emplace(o.trajectoryPath);
-    frames_ = pictures != nullptr && !o.pictures.framesDir.empty();
+  Samples(const BatchOptions& o, PictureOutputs* pictures, std::ostream& out) : every_(o.every), pictures_(pictures) {
+    // The frames folder first: a folder refused for its old frames leaves
+    // the trajectory as it was.
+    if (pictures_ != nullptr) pictures_->PrepareFrames();
+    if (!o.trajectoryPath.empty()) trajectory_.emplace(o.trajectoryPath, out);
   }
   void AfterStep(const TaonState& st, long long step) {
     if (step % every_ != 0) return;
     if (trajectory_) trajectory_->WriteStep(st, step);
-    if (frames_) pictures_->WriteFrame(st, step / every_);
+    if (pictures_ != nullptr) pictures_->WriteFrame(st, step / every_);
   }
   void Finish() {
     if (trajectory_) trajectory_->Close();
@@ -149,9 +143,13 @@ class Samples {
  private:
   long long every_;
   std::optional<TrajectoryFile> trajectory_;
-  PictureWriter* pictures_;
-  bool frames_ = false;
+  PictureOutputs* pictures_;
 };
+
+int ReportUsageError(const UsageError& e, std::ostream& err) {
+  err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
+  return kExitUsage;
+}
 
 }  // namespace
 
@@ -161,11 +159,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   BatchOptions o;
   try {
     o = ParseBatchOptions(args);
+    CheckOutputClashes(o);
     if (o.pictures.Wanted() && makePictures == nullptr)
       throw UsageError("this velmora-batch was built without pictures (--png, --frames)");
   } catch (const UsageError& e) {
-    err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
-    return kExitUsage;
+    return ReportUsageError(e, err);
   }
   if (o.help || o.version) {
     out << (o.help ? kBatchUsage : "velmora-batch " VELMORA_VERSION "\n");
@@ -182,11 +180,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   RecordBuffer buffer;
   long long n = 0;  // the step being done or sampled
   try {
+    // The picture's format and memory are settled before anything else.
+    const std::unique_ptr<PictureWriter> writer = o.pictures.Wanted() ? makePictures(o.pictures) : nullptr;
+    std::optional<PictureOutputs> pictures;
+    if (writer) pictures.emplace(o.pictures, *writer, out);
     LoadStart(o, st, buffer);
+    if (pictures) pictures->CheckStart(st);
     auto engine = EngineFor(o);
-    std::unique_ptr<PictureWriter> pictures;
-    if (o.pictures.Wanted()) pictures = makePictures(o.pictures);
-    Samples samples(o, pictures.get());
+    Samples samples(o, pictures ? &*pictures : nullptr, out);
     samples.AfterStep(st, 0);
     Progress progress(err, showProgress && o.steps > 0, o.steps);
     RunSession session(*engine, st, 0);
@@ -196,9 +197,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       progress.Report(n);
     }
     n = o.steps;
-    if (!o.pictures.pngPath.empty()) pictures->WriteFinal(st);
     WriteResults(o, st, buffer, out);
     samples.Finish();
+    // Last, so that a picture that cannot be drawn loses nothing else.
+    if (pictures) pictures->WriteFinal(st);
+  } catch (const UsageError& e) {
+    return ReportUsageError(e, err);
+  } catch (const PictureFault& e) {
+    err << e.what() << "\n";
+    return kExitFault;
   } catch (const FloatingPointFault& e) {
     err << "step " << n << ": " << e.what() << "\n";
     return kExitFault;

@@ -4,6 +4,7 @@
 // file holds every completed step even when a later step faults or the run
 // is cut short.
 
+#include <iosfwd>
 #include <string>
 
 #include "simulation/TaonState.h"
@@ -12,8 +13,11 @@ namespace velmora {
 
 class TrajectoryFile {
  public:
-  // Creates (or truncates) the file and writes the header; IoError on failure.
-  explicit TrajectoryFile(const std::string& path);
+  // Creates (or truncates) the file and writes the header; IoError on
+  // failure. An existing file must be a regular file: a FIFO, socket or
+  // device is refused at once, without waiting for a reader. "-" writes to
+  // standardOutput.
+  TrajectoryFile(const std::string& path, std::ostream& standardOutput);
   ~TrajectoryFile();
   TrajectoryFile(const TrajectoryFile&) = delete;
   TrajectoryFile& operator=(const TrajectoryFile&) = delete;
@@ -28,6 +32,7 @@ class TrajectoryFile {
 
   std::string path_;
   int fd_ = -1;
+  std::ostream* stream_ = nullptr;  // standard output instead of fd_
   std::string rows_;  // reused from step to step
 };
 

@@ -3,7 +3,6 @@
 // already shown: a redraw would turn a spinning picture once more.
 
 #include <QAction>
-#include <QBuffer>
 #include <QByteArray>
 #include <QMenu>
 
@@ -13,6 +12,7 @@
 #include "app/gui/MainForm.h"
 #include "documents/SafeReplace.h"
 #include "documents/TrajectoryCsv.h"
+#include "view/qt/ImageEncoding.h"
 #include "view/widgets/SceneWidget.h"
 
 namespace velmora {
@@ -40,11 +40,9 @@ void TMainForm::ExportPictureClick() {
   if (!path) return;
   lastPicturePath_ = *path;
   scene_->FlushRepaint();  // a run holds the latest image back until the next frame
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  sceneImage_.save(&buffer, "PNG");
-  WriteBytes(*path, png);
+  // An image that cannot be encoded ends the command with its error box,
+  // leaving no empty file.
+  WriteBytes(*path, EncodeImage(sceneImage_, "PNG"));
 }
 
 // Every taon at the current step, absent ones with empty value fields.

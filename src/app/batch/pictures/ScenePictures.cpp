@@ -1,22 +1,13 @@
 #include "ScenePictures.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
 
-#include "documents/FileLayer.h"
-#include "documents/SafeReplace.h"
-#include "simulation/FloatingPointFault.h"
+#include "BatchOptions.h"
 #include "simulation/X87.h"
 #include "view/Projection.h"
 #include "view/SceneRenderer.h"
 #include "view/ViewState.h"
+#include "view/qt/ImageEncoding.h"
 #include "view/qt/QImageSurface.h"
 
 namespace velmora {
@@ -38,71 +29,78 @@ void EnsureGuiApplication() {
   InitFloatingPoint();
 }
 
-QByteArray EncodePng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-// A frame is written once and never replaced: a plain create and write.
-void WriteNewFile(const std::string& path, const QByteArray& bytes) {
-  int fd;
-  do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) RaiseIoError(FileStep::Create, errno, path);
-  try {
-    WriteAllAt(fd, std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())), 0, path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0 && errno != EINTR) RaiseIoError(FileStep::Close, errno, path);
-}
-
-class ScenePictures : public PictureWriter {
- public:
-  explicit ScenePictures(const PictureOptions& options) : options_(options) {
-    if (options.framesDir.empty()) return;
-    if (::mkdir(options.framesDir.c_str(), 0777) != 0 && errno != EEXIST)
-      RaiseIoError(FileStep::Create, errno, options.framesDir);
-  }
-
-  void WriteFrame(const TaonState& st, long long frame) override {
-    WriteNewFile(options_.framesDir + "/" + FrameFileName(frame), EncodePng(DrawSceneImage(st, options_)));
-  }
-
-  void WriteFinal(const TaonState& st) override {
-    const QByteArray png = EncodePng(DrawSceneImage(st, options_));
-    ReplaceFileSafely(options_.pngPath, std::span<const char>(png.constData(), static_cast<std::size_t>(png.size())));
-  }
-
- private:
-  PictureOptions options_;
-};
-
-}  // namespace
-
-QImage DrawSceneImage(const TaonState& st, const PictureOptions& options) {
-  EnsureGuiApplication();
+ViewState ViewOf(const PictureOptions& options) {
   ViewState view;
   view.ViewTheta = options.theta.value_or(0);
   view.ViewPsi = options.psi.value_or(0);
   view.ViewPhi = options.phi.value_or(0);
   view.Scale = options.scale.value_or(kStartScale);
   ApplyCentreRule(view, options.width, options.height);
-  QImage image(options.width, options.height, QImage::Format_RGB32);
+  return view;
+}
+
+SceneArea AreaOf(const PictureOptions& options) { return SceneArea{options.width, options.height}; }
+
+// Draws the scene of st over the whole of image, which has the options' size.
+void DrawSceneInto(QImage& image, const TaonState& st, const PictureOptions& options) {
+  EnsureGuiApplication();
+  ViewState view = ViewOf(options);
   image.fill(Qt::black);
   x87::ClearFlags();
-  {
-    QImageSurface surface(image);
-    DrawScene(surface, st, view, SceneArea{options.width, options.height}, options.numbers, options.Taoscope);
+  QImageSurface surface(image);
+  DrawScene(surface, st, view, AreaOf(options), options.numbers, options.Taoscope);
+}
+
+std::string Bytes(const QByteArray& bytes) { return bytes.toStdString(); }
+
+// One image for every picture of the run, had before the first step, so
+// that a run whose pictures cannot have their memory never starts.
+class ScenePictures : public PictureWriter {
+ public:
+  explicit ScenePictures(const PictureOptions& options) : options_(options) {
+    if (!options.pngPath.empty()) {
+      const auto format = ImageFormatForName(options.pngPath == kStandardOutput ? "" : options.pngPath);
+      if (!format)
+        throw UsageError("--png " + options.pngPath + ": pictures are written as PNG (.png), JPEG (.jpg, .jpeg)" +
+                         (ImageFormatForName("x.webp") ? " or WebP (.webp)" : ""));
+      finalFormat_ = *format;
+    }
+    image_ = NewBlackImage(options.width, options.height);
   }
+
+  void CheckView(const TaonState& st) override {
+    ViewState view = ViewOf(options_);
+    SceneFrame frame;
+    x87::ClearFlags();
+    ProjectScene(st, view, AreaOf(options_), options_.numbers, options_.Taoscope, frame);
+  }
+
+  std::string Frame(const TaonState& st) override {
+    DrawSceneInto(image_, st, options_);
+    return Bytes(EncodeImage(image_, "PNG"));
+  }
+
+  std::string Final(const TaonState& st) override {
+    DrawSceneInto(image_, st, options_);
+    return Bytes(EncodeImage(image_, finalFormat_.c_str()));
+  }
+
+ private:
+  PictureOptions options_;
+  std::string finalFormat_;
+  QImage image_;
+};
+
+}  // namespace
+
+QImage DrawSceneImage(const TaonState& st, const PictureOptions& options) {
+  QImage image = NewBlackImage(options.width, options.height);
+  DrawSceneInto(image, st, options);
   return image;
 }
 
 std::unique_ptr<PictureWriter> MakeScenePictures(const PictureOptions& options) {
+  EnsureGuiApplication();
   return std::make_unique<ScenePictures>(options);
 }
 

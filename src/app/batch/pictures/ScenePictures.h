@@ -13,9 +13,11 @@ namespace velmora {
 
 // The scene of `st` as the window would draw it into a scene area of the
 // options' size. Starts an offscreen QGuiApplication when none exists.
+// ImageError when the image's memory cannot be had.
 QImage DrawSceneImage(const TaonState& st, const PictureOptions& options);
 
-// The writer velmora-batch uses; creates the frames folder when missing.
+// The writer velmora-batch uses. Its one image is had here: ImageError
+// when it cannot be; UsageError for a --png name of a format not written.
 std::unique_ptr<PictureWriter> MakeScenePictures(const PictureOptions& options);
 
 }  // namespace velmora
