@@ -61,7 +61,8 @@ void FramesFolder::RemoveOldFrames(bool allowed) {
     throw std::runtime_error(path_ + ": the folder already holds frames (" + old.front() +
                              " ...); give --overwrite-frames to remove them first");
   for (const std::string& name : old)
-    if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) RaiseIoError(FileStep::Create, errno, path_ + "/" + name);
+    if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT)
+      RaiseIoError(FileStep::Create, errno, path_ + "/" + name);
 }
 
 std::string FramesFolder::PathOf(long long frame) const { return path_ + "/" + FrameFileName(frame); }
