@@ -18,7 +18,7 @@ std::string TypeName(const py::handle& value) { return py::str(py::type::of(valu
 py::object ToLongDouble(Extended value) {
   auto one = NewArray({1});
   one.mutable_at(0) = value;
-  ZeroPadding(one);
+  ZeroPadding(one.mutable_data(), 1);
   // Indexing a one-element array gives the numpy scalar of its dtype.
   return one[py::int_(0)];
 }
@@ -56,12 +56,10 @@ Extended FromPython(const py::handle& value, const char* what) {
 
 py::array_t<Extended> NewArray(const std::vector<py::ssize_t>& shape) { return py::array_t<Extended>(shape); }
 
-void ZeroPadding(py::array_t<Extended>& array) {
+void ZeroPadding(Extended* values, py::ssize_t count) {
   static_assert(sizeof(Extended) > kExtendedBytes);
-  auto* bytes = reinterpret_cast<unsigned char*>(array.mutable_data());
-  for (py::ssize_t k = 0; k < array.size(); ++k)
-    std::memset(bytes + k * static_cast<py::ssize_t>(sizeof(Extended)) + kExtendedBytes, 0,
-                sizeof(Extended) - kExtendedBytes);
+  for (py::ssize_t k = 0; k < count; ++k)
+    std::memset(reinterpret_cast<unsigned char*>(values + k) + kExtendedBytes, 0, sizeof(Extended) - kExtendedBytes);
 }
 
 }  // namespace velmora::python

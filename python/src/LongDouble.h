@@ -33,9 +33,9 @@ void RefuseMasked(const py::handle& value, const char* what);
 // who then calls ZeroPadding.
 py::array_t<Extended> NewArray(const std::vector<py::ssize_t>& shape);
 
-// Zeroes the bytes of every element beyond its 10 value bytes, so tobytes()
-// and hashes see only the values (a store of an Extended leaves the padding
-// of its 16-byte slot as it was).
-void ZeroPadding(py::array_t<Extended>& array);
+// Zeroes the bytes of `count` values beyond their 10 value bytes, so
+// tobytes() and hashes see only the values (a store of an Extended leaves the
+// padding of its 16-byte slot as it was).
+void ZeroPadding(Extended* values, py::ssize_t count);
 
 }  // namespace velmora::python

@@ -1,6 +1,5 @@
 #include "PyRender.h"
 
-#include <new>
 #include <tuple>
 
 #include <pybind11/numpy.h>
@@ -51,7 +50,10 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
     ThrowFault(e.what(), py::none());
   }
   // Qt hands back a null image when the picture's memory cannot be had.
-  if (image.isNull()) throw std::bad_alloc();
+  if (image.isNull()) {
+    PyErr_Format(PyExc_MemoryError, "render: no memory for a picture of %d x %d pixels", width, height);
+    throw py::error_already_set();
+  }
   py::array_t<std::uint8_t> rgb({height, width, 3});
   auto out = rgb.mutable_unchecked<3>();
   for (int y = 0; y < height; ++y) {

@@ -89,7 +89,7 @@ class PySimulation {
     };
     // The frames recorded so far, as a Trajectory.
     const auto recorded = [&] {
-      ZeroPadding(values);
+      ZeroPadding(out, done * kMaxTaons * 6);
       const py::object trajectoryClass = py::module_::import("velmora._trajectory").attr("Trajectory");
       return trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes);
     };

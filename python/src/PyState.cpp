@@ -52,7 +52,7 @@ py::array GetTriple(const PyState& s, Triple t) {
     out(i - 1, 1) = (s.taons.*t.y)[i];
     out(i - 1, 2) = (s.taons.*t.z)[i];
   }
-  ZeroPadding(a);
+  ZeroPadding(a.mutable_data(), a.size());
   return ReadOnly(a);
 }
 
