@@ -197,6 +197,12 @@ Extended ParameterValue(const py::object& v, const std::string& name, bool allow
   return value;
 }
 
+std::string ParameterNames() {
+  std::string names;
+  for (const DocumentValue& value : kDocumentValues) names += (names.empty() ? "" : ", ") + AttributeName(value);
+  return names;
+}
+
 const DocumentValue* FindParameter(const std::string& name) {
   for (const DocumentValue& value : kDocumentValues)
     if (AttributeName(value) == name) return &value;
@@ -230,8 +236,7 @@ void SetParameters(PyState& s, bool allowNonfinite, const py::kwargs& values) {
   for (const auto& [key, v] : values) {
     const std::string name = py::str(key);
     const DocumentValue* value = FindParameter(name);
-    if (value == nullptr)
-      throw py::type_error("set_parameters: no parameter " + name + " (dt, A1, B1, A2, B2, C2, D2, A3, B3, C3, D3)");
+    if (value == nullptr) throw py::type_error("set_parameters: no parameter " + name + " (" + ParameterNames() + ")");
     stores.emplace_back(value->member, ParameterValue(py::reinterpret_borrow<py::object>(v), name, allowNonfinite));
   }
   for (const auto& [member, v] : stores) s.taons.*member = v;
