@@ -9,6 +9,8 @@
 
 PYBIND11_MODULE(_velmora, m) {
   m.doc() = "The compiled part of the velmora package: states, documents, step engines and scene pictures.";
+  // The project's version, as the programs' --version print it.
+  m.attr("__version__") = VELMORA_VERSION;
   velmora::python::RegisterTranslators();
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);

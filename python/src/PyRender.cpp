@@ -49,6 +49,11 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
   } catch (const FloatingPointFault& e) {
     ThrowFault(e.what(), py::none());
   }
+  // Qt hands back a null image when the picture's memory cannot be had.
+  if (image.isNull()) {
+    PyErr_Format(PyExc_MemoryError, "render: no memory for a picture of %d x %d pixels", width, height);
+    throw py::error_already_set();
+  }
   py::array_t<std::uint8_t> rgb({height, width, 3});
   auto out = rgb.mutable_unchecked<3>();
   for (int y = 0; y < height; ++y) {
@@ -88,7 +93,8 @@ window at its default size; the origin sits at its centre. numbers: write
 the taon numbers, as "Show Numbers of Points" does. taoscope: the Taoscope
 colours (odd red, even lime) instead of the Gravoscope ones (yellow,
 fuchsia, aqua by group). A projection that overflows raises
-velmora.FloatingPointFault with step None.)");
+velmora.FloatingPointFault with step None; a picture whose memory cannot be
+had raises MemoryError.)");
 }
 
 }  // namespace velmora::python

@@ -11,6 +11,7 @@
 
 #include "Errors.h"
 #include "FpEnvironment.h"
+#include "LongDouble.h"
 #include "PyState.h"
 #include "simulation/FloatingPointFault.h"
 #include "simulation/fast/DefaultEngine.h"
@@ -71,7 +72,7 @@ class PySimulation {
     CheckCount(steps);
     if (every < 1) throw py::value_error("every: 1 or more");
     const long long frames = steps / every + 1;
-    py::array_t<Extended> values({frames, static_cast<long long>(kMaxTaons), 6LL});
+    auto values = NewArray({frames, static_cast<py::ssize_t>(kMaxTaons), 6});
     py::array_t<long long> stepNumbers(frames);
     const py::object presentBytes = State().attr("present");
     Extended* out = values.mutable_data();
@@ -86,14 +87,23 @@ class PySimulation {
     const auto afterStep = [&](long long k) {
       if (k % every == 0) record();
     };
-    const std::optional<Fault> fault = Steps(steps, afterStep);
-    const py::object trajectoryClass = py::module_::import("velmora._trajectory").attr("Trajectory");
-    if (fault) {
-      const py::object partial =
-          trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes);
-      ThrowFault(fault->message, py::int_(fault->step), partial);
+    // The frames recorded so far, as a Trajectory.
+    const auto recorded = [&] {
+      ZeroPadding(out, done * kMaxTaons * 6);
+      const py::object trajectoryClass = py::module_::import("velmora._trajectory").attr("Trajectory");
+      return trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes);
+    };
+    std::optional<Fault> fault;
+    try {
+      fault = Steps(steps, afterStep);
+    } catch (py::error_already_set& e) {
+      // Ctrl+C (or whatever a signal handler raised) between two steps: the
+      // exception carries the frames, as a fault's does.
+      AttachTrajectory(e, recorded());
+      throw;
     }
-    return trajectoryClass(values, stepNumbers, presentBytes);
+    if (fault) ThrowFault(fault->message, py::int_(fault->step), recorded());
+    return recorded();
   }
 
   std::string Repr() const {
@@ -107,6 +117,14 @@ class PySimulation {
     if (n < 0) throw py::value_error("the number of steps must be 0 or more");
     if (n > kMaxStepCount - state_.taons.StepCount)
       throw py::value_error("the step count would pass 2147483647, the largest the programs count to");
+  }
+
+  static void AttachTrajectory(py::error_already_set& e, const py::object& trajectory) {
+    try {
+      py::setattr(e.value(), "trajectory", trajectory);
+    } catch (const py::error_already_set&) {
+      // An exception object that takes no attributes goes on without them.
+    }
   }
 
   // Row i - 1 of a frame: x, y, z, vx, vy, vz of taon i, committed values.
@@ -195,7 +213,8 @@ void BindSimulation(py::module_& m) {
            "(as velmora-batch --trajectory): a velmora.Trajectory, a numpy.longdouble array of shape "
            "(steps // every + 1, 60, 6) with x, y, z, vx, vy, vz of every taon, its step numbers in "
            ".steps and .to_dataframe() for pandas. A fault raises velmora.FloatingPointFault whose "
-           ".trajectory holds the frames recorded before it.")
+           ".trajectory holds the frames recorded before it; so does the KeyboardInterrupt of Ctrl+C, which "
+           "stops the run between two steps.")
       .def("__repr__", &PySimulation::Repr);
 }
 

@@ -1,23 +1,25 @@
 #include "PyState.h"
 
+#include <cmath>
 #include <cstring>
-#include <limits>
-#include <type_traits>
+#include <string>
 
 #include <pybind11/numpy.h>
 
+#include "Errors.h"
 #include "LongDouble.h"
+#include "PathArgument.h"
+#include "StatePickle.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "simulation/DocumentValues.h"
+#include "simulation/NumberText.h"
 #include "simulation/WorkingCopies.h"
 #include "figures/FigureBuilder.h"
 
 namespace velmora::python {
 
 namespace {
-
-constexpr std::int32_t kTaonCount = 60;
 
 // One axis triple of per-taon arrays: committed positions, velocities, or
 // their Next copies.
@@ -43,13 +45,14 @@ py::array ReadOnly(py::array a) {
 
 py::array GetTriple(const PyState& s, Triple t) {
   s.CheckIdle();
-  auto a = NewArray(kMaxTaons, 3);
+  auto a = NewArray({kMaxTaons, 3});
   auto out = a.mutable_unchecked<2>();
   for (int i = 1; i <= kMaxTaons; ++i) {
     out(i - 1, 0) = (s.taons.*t.x)[i];
     out(i - 1, 1) = (s.taons.*t.y)[i];
     out(i - 1, 2) = (s.taons.*t.z)[i];
   }
+  ZeroPadding(a.mutable_data(), a.size());
   return ReadOnly(a);
 }
 
@@ -57,6 +60,7 @@ py::array GetTriple(const PyState& s, Triple t) {
 // elements are read one by one as decimal text with '.'; numbers go through
 // numpy's exact conversion to longdouble.
 std::vector<Extended> ExtendedValues(const py::handle& value, std::vector<py::ssize_t> shape, const char* what) {
+  RefuseMasked(value, what);
   const py::array raw = py::module_::import("numpy").attr("asarray")(value);
   const std::vector<py::ssize_t> got(raw.shape(), raw.shape() + raw.ndim());
   if (got != shape) {
@@ -77,11 +81,22 @@ std::vector<Extended> ExtendedValues(const py::handle& value, std::vector<py::ss
   return values;
 }
 
+// A NaN or an infinity set by mistake would run to an all-NaN state without
+// a fault, so one is stored only when the caller asks for it.
+void CheckFinite(Extended value, const std::string& where, bool allowNonfinite) {
+  if (allowNonfinite || std::isfinite(value)) return;
+  throw py::value_error(where + " is " + FloatToText(value, '.') +
+                        ", not a finite number (allow_nonfinite=True stores it)");
+}
+
 // Setting values acts as the editor's OK: every present taon's Next and
 // Display copies follow its committed values, so a run continues from them.
-void SetTriple(PyState& s, Triple t, const py::handle& value, const char* what) {
+void SetTriple(PyState& s, Triple t, const py::handle& value, const char* what, bool allowNonfinite) {
   s.CheckIdle();
   const std::vector<Extended> v = ExtendedValues(value, {kMaxTaons, 3}, what);
+  for (std::size_t k = 0; k < v.size(); ++k)
+    CheckFinite(v[k], std::string(what) + "[" + std::to_string(k / 3) + ", " + std::to_string(k % 3) + "]",
+                allowNonfinite);
   for (int i = 1; i <= kMaxTaons; ++i) {
     (s.taons.*t.x)[i] = v[static_cast<std::size_t>(3 * (i - 1))];
     (s.taons.*t.y)[i] = v[static_cast<std::size_t>(3 * (i - 1) + 1)];
@@ -99,6 +114,7 @@ py::array GetPresent(const PyState& s) {
 
 void SetPresent(PyState& s, const py::handle& value) {
   s.CheckIdle();
+  RefuseMasked(value, "present");
   const py::array raw = py::module_::import("numpy").attr("asarray")(value);
   if (raw.ndim() != 1 || raw.shape(0) != kMaxTaons) throw py::value_error("present: an array of 60 bytes");
   const char kind = raw.dtype().kind();
@@ -111,39 +127,32 @@ void SetPresent(PyState& s, const py::handle& value) {
 }
 
 std::unique_ptr<PyState> Load(const py::object& path) {
+  const PathArgument file = ReadPath(path);
   auto s = std::make_unique<PyState>();
   s->taons.TaonCount = kTaonCount;
-  ReadDocument(PathText(path), s->buffer, OpenStyle::Strict);
+  try {
+    ReadDocument(file.bytes, s->buffer, OpenStyle::Strict);
+  } catch (const IoError& e) {
+    ThrowIoError(e, file.given);
+  }
   UnpackRecord(s->buffer, s->taons);
   return s;
+}
+
+void Save(PyState& s, const py::object& path) {
+  const PathArgument file = ReadPath(path);
+  s.CheckIdle();
+  try {
+    WriteDocument(file.bytes, s.taons, s.buffer);
+  } catch (const IoError& e) {
+    ThrowIoError(e, file.given);
+  }
 }
 
 std::unique_ptr<PyState> Square() {
   auto s = std::make_unique<PyState>();
   s->taons.TaonCount = kTaonCount;
   BuildFigure(s->taons, /*PictureMode=*/false, kSpiralFigure);
-  return s;
-}
-
-static_assert(std::is_trivially_copyable_v<TaonState>);
-
-// Pickling (for worker processes) copies the state and the buffer as they
-// are in memory: for the same build on the same machine.
-py::tuple PickleState(const PyState& s) {
-  s.CheckIdle();
-  return py::make_tuple(py::bytes(reinterpret_cast<const char*>(&s.taons), sizeof s.taons),
-                        py::bytes(reinterpret_cast<const char*>(s.buffer.data()), RecordBuffer::size()));
-}
-
-std::unique_ptr<PyState> UnpickleState(const py::tuple& t) {
-  if (t.size() != 2) throw py::value_error("not a pickled velmora.State");
-  const std::string taons = t[0].cast<std::string>();
-  const std::string buffer = t[1].cast<std::string>();
-  if (taons.size() != sizeof(TaonState) || buffer.size() != RecordBuffer::size())
-    throw py::value_error("a velmora.State pickled by another build");
-  auto s = std::make_unique<PyState>();
-  std::memcpy(static_cast<void*>(&s->taons), taons.data(), sizeof(TaonState));
-  std::memcpy(s->buffer.data(), buffer.data(), RecordBuffer::size());
   return s;
 }
 
@@ -176,7 +185,28 @@ std::string ParameterDoc(const DocumentValue& value) {
   const std::string name = value.name;
   return (value.group == 0 ? "Time step " + name : "Force parameter " + name) +
          " as a numpy.longdouble. Set it from a numpy.longdouble, a number, or decimal text with '.' "
-         "(\"0.1\" gives the same bits as velmora-batch --set " + name + "=0.1).";
+         "(\"0.1\" gives the same bits as velmora-batch --set " + name + "=0.1: the extended value "
+         "nearest to the decimal, whereas the float 0.1 gives the double's value). A NaN or an infinity "
+         "raises ValueError; set_parameters(" + AttributeName(value) + "=..., allow_nonfinite=True) "
+         "stores one.";
+}
+
+Extended ParameterValue(const py::object& v, const std::string& name, bool allowNonfinite) {
+  const Extended value = FromPython(v, name.c_str());
+  CheckFinite(value, name, allowNonfinite);
+  return value;
+}
+
+std::string ParameterNames() {
+  std::string names;
+  for (const DocumentValue& value : kDocumentValues) names += (names.empty() ? "" : ", ") + AttributeName(value);
+  return names;
+}
+
+const DocumentValue* FindParameter(const std::string& name) {
+  for (const DocumentValue& value : kDocumentValues)
+    if (AttributeName(value) == name) return &value;
+  return nullptr;
 }
 
 void BindParameters(py::class_<PyState>& c) {
@@ -192,10 +222,24 @@ void BindParameters(py::class_<PyState>& c) {
         },
         [member, name](PyState& s, const py::object& v) {
           s.CheckIdle();
-          s.taons.*member = FromPython(v, name.c_str());
+          s.taons.*member = ParameterValue(v, name, false);
         },
         doc.c_str());
   }
+}
+
+// set_parameters(allow_nonfinite=False, **values): every value is read
+// and checked before any is stored, so a refused one changes nothing.
+void SetParameters(PyState& s, bool allowNonfinite, const py::kwargs& values) {
+  s.CheckIdle();
+  std::vector<std::pair<Extended TaonState::*, Extended>> stores;
+  for (const auto& [key, v] : values) {
+    const std::string name = py::str(key);
+    const DocumentValue* value = FindParameter(name);
+    if (value == nullptr) throw py::type_error("set_parameters: no parameter " + name + " (" + ParameterNames() + ")");
+    stores.emplace_back(value->member, ParameterValue(py::reinterpret_borrow<py::object>(v), name, allowNonfinite));
+  }
+  for (const auto& [member, v] : stores) s.taons.*member = v;
 }
 
 }  // namespace
@@ -211,24 +255,36 @@ BusyGuard::BusyGuard(PyState& state) : state_(state) {
 
 BusyGuard::~BusyGuard() { --state_.busy; }
 
-std::string PathText(const py::object& path) {
-  return py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>();
-}
-
 void BindState(py::module_& m) {
   py::class_<PyState> c(m, "State", kStateDoc);
   c.def_property(
       "positions", [](const PyState& s) { return GetTriple(s, kPositions); },
-      [](PyState& s, const py::object& v) { SetTriple(s, kPositions, v, "positions"); },
+      [](PyState& s, const py::object& v) { SetTriple(s, kPositions, v, "positions", false); },
       "Committed positions: a read-only (60, 3) numpy.longdouble array, row i - 1 = x, y, z of taon i, "
       "absent taons included. Assigning a (60, 3) array of numbers or decimal text stores it and, as the "
       "editor's OK does, sets the Next and Display copies of every present taon from its committed "
-      "position and velocity.");
+      "position and velocity. A NaN or an infinity raises ValueError (see set_positions); complex "
+      "numbers and masked arrays raise TypeError.");
+  c.def(
+      "set_positions",
+      [](PyState& s, const py::object& v, bool allowNonfinite) {
+        SetTriple(s, kPositions, v, "positions", allowNonfinite);
+      },
+      py::arg("values"), py::kw_only(), py::arg("allow_nonfinite") = false,
+      "Assigns positions as `state.positions = values` does; allow_nonfinite=True stores NaNs and "
+      "infinities too, for a caller who means them (the engines step such a state as they step any).");
   c.def_property(
       "velocities", [](const PyState& s) { return GetTriple(s, kVelocities); },
-      [](PyState& s, const py::object& v) { SetTriple(s, kVelocities, v, "velocities"); },
+      [](PyState& s, const py::object& v) { SetTriple(s, kVelocities, v, "velocities", false); },
       "Committed velocities u(x), u(y), u(z): a read-only (60, 3) numpy.longdouble array. Assigning "
       "works as for positions.");
+  c.def(
+      "set_velocities",
+      [](PyState& s, const py::object& v, bool allowNonfinite) {
+        SetTriple(s, kVelocities, v, "velocities", allowNonfinite);
+      },
+      py::arg("values"), py::kw_only(), py::arg("allow_nonfinite") = false,
+      "Assigns velocities as set_positions assigns positions.");
   c.def_property(
       "present", GetPresent, SetPresent,
       "The presence bytes: a read-only numpy.uint8 array of 60 (0 absent, any other byte present, "
@@ -254,25 +310,25 @@ void BindState(py::module_& m) {
       },
       "Number of the last completed step: 0 after load and square, counted on by Simulation.step.");
   BindParameters(c);
+  c.def("set_parameters", SetParameters, py::kw_only(), py::arg("allow_nonfinite") = false,
+        "Sets several of dt, A1 .. D3 at once, given as keywords, each as its attribute is set (state.set_parameters(dt=\"0.01\", B2=\"0.1\")). A NaN or an infinity is "
+        "refused with ValueError, as by the attributes, unless allow_nonfinite=True; nothing is stored when "
+        "any value is refused.");
   c.def(
-      "save",
-      [](PyState& s, const py::object& path) {
-        s.CheckIdle();
-        WriteDocument(PathText(path), s.taons, s.buffer);
-      },
-      py::arg("path"),
+      "save", Save, py::arg("path"),
       "Writes the state as a 3784-byte taon document, byte for byte as the programs do; the gap bytes "
-      "are those of the document this state was loaded from (zero for the square). Raises "
-      "velmora.IoError.");
+      "are those of the document this state was loaded from (zero for the square). path: str, bytes or "
+      "os.PathLike. Raises velmora.IoError.");
   c.def("copy", Copy, "An independent copy of the state (and of its document's gap bytes).");
   c.def("__copy__", Copy);
   c.def("__deepcopy__", [](const PyState& s, const py::object&) { return Copy(s); });
   c.def("__repr__", Repr);
-  c.def(py::pickle([](const PyState& s) { return PickleState(s); },
-                   [](const py::tuple& t) { return UnpickleState(t); }));
+  c.def(py::pickle([](const PyState& s) { return py::object(PickleState(s)); },
+                   [](const py::object& t) { return UnpickleState(t); }));
 
   m.def("load", Load, py::arg("path"),
-        "Reads a taon document (its first 3784 bytes) into a new State, as velmora-batch does. Raises "
+        "Reads a taon document (its first 3784 bytes) into a new State, as velmora-batch does; values "
+        "are taken as stored, NaNs and infinities included. path: str, bytes or os.PathLike. Raises "
         "velmora.IoError (\"File not found\", \"Read beyond end of file\", ...).");
   m.def("square", Square, "A new State holding the easy square, as velmora-batch --square starts from.");
 }

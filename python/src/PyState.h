@@ -3,8 +3,6 @@
 // whose gap bytes a saved document keeps (the programs' one buffer, here one
 // per state).
 
-#include <string>
-
 #include <pybind11/pybind11.h>
 
 #include "documents/RecordBuffer.h"
@@ -41,7 +39,7 @@ class BusyGuard {
 // velmora.State, velmora.load and velmora.square.
 void BindState(py::module_& m);
 
-// The path text of a str or os.PathLike.
-std::string PathText(const py::object& path);
+// The taon count of every State: load and square make 60 taons.
+inline constexpr std::int32_t kTaonCount = 60;
 
 }  // namespace velmora::python

@@ -16,7 +16,7 @@ extended values and hand them out as numpy.longdouble.
 
 from ._errors import FloatingPointFault, IoError
 from ._trajectory import Trajectory
-from ._velmora import Simulation, State, load, render, square
+from ._velmora import Simulation, State, __version__, load, render, square
 
 __all__ = [
     "FloatingPointFault",

@@ -33,13 +33,22 @@ class IoError(OSError):
 
     ``message`` is the system's message for ``code``, its I/O result code
     (2 "File not found", 5 "File access denied", 100 "Read beyond end of
-    file", ...).
+    file", ...). As with OSError, ``filename`` is the path as given (str or
+    bytes) and ``errno`` the operating system's error number behind the
+    code, None where there is none (a document shorter than a record);
+    ``strerror`` is the message.
     """
 
-    def __init__(self, message, code):
+    def __init__(self, message, code, errno=None, filename=None):
         super().__init__(message)
         self.message = message
         self.code = code
+        self.errno = errno
+        self.strerror = message
+        self.filename = filename
 
     def __str__(self):
         return self.message
+
+    def __reduce__(self):
+        return (type(self), (self.message, self.code, self.errno, self.filename))

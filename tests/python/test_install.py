@@ -1,5 +1,5 @@
-"""An install into any prefix puts the package at the interpreter's site
-folder relative to that prefix."""
+"""An install into any prefix puts the package, its type stubs included, at
+the interpreter's site folder relative to that prefix."""
 
 import os
 import subprocess
@@ -18,3 +18,5 @@ def test_install_into_a_temporary_prefix_imports(tmp_path):
                           cwd=tmp_path)
     assert done.returncode == 0, done.stderr
     assert done.stdout.splitlines() == [str(site / "velmora" / "__init__.py"), "2.718"]
+    # Type checkers find the stubs of the compiled part beside it.
+    assert (site / "velmora" / "_velmora.pyi").is_file() and (site / "velmora" / "py.typed").is_file()

@@ -1,5 +1,8 @@
 """render draws the scene as velmora-batch --png does, pixel for pixel."""
 
+import subprocess
+import sys
+
 import numpy
 import pytest
 from PIL import Image
@@ -52,3 +55,25 @@ def test_render_overflow_raises_a_fault_without_a_step():
 def test_render_refuses_an_empty_size(size):
     with pytest.raises(ValueError):
         velmora.render(velmora.square(), size=size)
+
+
+# Under a 1 GB address space a picture too large for it raises MemoryError,
+# the numbers' text painter included, and the next picture is drawn as usual.
+LIMITED = """
+import resource, sys, velmora
+limit = 1 << 30
+resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+try:
+    velmora.render(velmora.square(), size=(16384, 16384), numbers=sys.argv[1] == "numbers")
+except MemoryError as e:
+    print("MemoryError:", e)
+print(velmora.render(velmora.square()).shape)
+"""
+
+
+@pytest.mark.parametrize("drawing", ["points", "numbers"])
+def test_a_picture_beyond_the_memory_raises_memory_error(drawing):
+    done = subprocess.run([sys.executable, "-c", LIMITED, drawing], capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.splitlines() == ["MemoryError: render: no memory for a picture of 16384 x 16384 pixels",
+                                        "(217, 703, 3)"]

@@ -2,6 +2,8 @@
 what the runner leaves, trajectories follow the steps, and steps run with
 the GIL released."""
 
+import os
+import signal
 import threading
 
 import numpy
@@ -198,3 +200,51 @@ def test_bad_step_counts_are_refused():
 def test_a_simulation_needs_a_state():
     with pytest.raises(TypeError, match="velmora.State"):
         velmora.Simulation(LATTICE)
+
+
+class Timeout(Exception):
+    pass
+
+
+def raise_timeout(signum, frame):
+    raise Timeout()
+
+
+# A signal during a run, the handler it meets and the exception that ends
+# the run: Ctrl+C's KeyboardInterrupt, or whatever a handler raises.
+INTERRUPTS = [
+    (signal.SIGINT, signal.default_int_handler, KeyboardInterrupt),
+    (signal.SIGUSR1, raise_timeout, Timeout),
+]
+
+
+def signal_when_busy(state, signum):
+    """Sends signum to this process once a run holds `state`."""
+    while True:
+        try:
+            state.dt
+        except RuntimeError:
+            break
+    os.kill(os.getpid(), signum)
+
+
+@pytest.mark.parametrize("signum, handler, exception", INTERRUPTS, ids=["SIGINT", "SIGUSR1"])
+def test_an_interrupted_run_keeps_its_frames(lattice, signum, handler, exception):
+    twin = lattice.copy()
+    every = 5
+    previous = signal.signal(signum, handler)
+    try:
+        sender = threading.Thread(target=signal_when_busy, args=(lattice, signum))
+        sender.start()
+        with pytest.raises(exception) as caught:
+            velmora.Simulation(lattice, blockade=False, threads=1).run(10 ** 5, every=every)
+        sender.join()
+    finally:
+        signal.signal(signum, previous)
+    frames = caught.value.trajectory
+    done = lattice.step_count
+    assert 0 < done < 10 ** 5
+    assert list(frames.steps) == list(range(0, done + 1, every))
+    expected = velmora.Simulation(twin, blockade=False, threads=1).run(done, every=every)
+    assert array_bits(frames) == array_bits(expected)
+    assert list(frames.present) == list(lattice.present)
