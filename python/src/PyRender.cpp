@@ -16,6 +16,7 @@
 #include <QImage>
 
 #include "ScenePictures.h"
+#include "view/qt/ImageEncoding.h"
 #endif
 
 namespace velmora::python {
@@ -48,6 +49,8 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
     image = DrawSceneImage(s.taons, options).convertToFormat(QImage::Format_RGB32);
   } catch (const FloatingPointFault& e) {
     ThrowFault(e.what(), py::none());
+  } catch (const ImageError&) {
+    // The scene's own image could not be had: left null, reported below.
   }
   // Qt hands back a null image when the picture's memory cannot be had.
   if (image.isNull()) {
