@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A window program started without a display says so in one line on stderr
+# and exits with status 1, without Qt's abort.
+#   NoDisplay.sh PROGRAM
+set -u
+program=${1:?program}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+run() {  # run WHAT ENV...
+  local what=$1; shift
+  env -i HOME="$work" "$@" "$program" >"$work/out" 2>"$work/err"
+  local status=$?
+  local lines; lines=$(wc -l <"$work/err")
+  if [[ $status -eq 1 && $lines -eq 1 && ! -s "$work/out" ]] && grep -qi 'display' "$work/err"; then
+    echo "ok: $what: $(cat "$work/err")"
+  else
+    echo "FAIL: $what: status $status, $lines lines on stderr:"; cat "$work/err"; failed=1
+  fi
+}
+run "empty environment"
+run "X11 chosen" QT_QPA_PLATFORM=xcb
+exit $failed
