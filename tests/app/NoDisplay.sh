@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 failed=0
 run() {  # run WHAT ENV...
   local what=$1; shift
-  env -i HOME="$work" "$@" "$program" >"$work/out" 2>"$work/err"
+  env -i "$@" "$program" >"$work/out" 2>"$work/err"
   local status=$?
   local lines; lines=$(wc -l <"$work/err")
   if [[ $status -eq 1 && $lines -eq 1 && ! -s "$work/out" ]] && grep -qi 'display' "$work/err"; then

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace velmora {
@@ -37,12 +38,12 @@ void AddSecondKey(QMainWindow& window, const AddedKey& row) {
   command->setShortcuts(command->shortcuts() + KeysOf(row));
 }
 
-void OpenMenuBar(QMainWindow& window, const AddedKey& row) {
+void OpenMenu(QMainWindow& window, const AddedKey& row) {
   QMenuBar* bar = window.menuBar();
-  QObject::connect(WindowCommand(window, row), &QAction::triggered, bar, [bar] {
-    const QList<QAction*> menus = bar->actions();
-    if (!menus.isEmpty()) bar->setActiveAction(menus.first());
-  });
+  auto* menu = window.findChild<QMenu*>(QString::fromLatin1(row.target));
+  Q_ASSERT(menu != nullptr);
+  QObject::connect(WindowCommand(window, row), &QAction::triggered, bar,
+                   [bar, menu] { bar->setActiveAction(menu->menuAction()); });
 }
 
 }  // namespace
@@ -60,8 +61,8 @@ void AddKeysTo(QMainWindow& window) {
       case KeyAction::SecondKey:
         AddSecondKey(window, row);
         break;
-      case KeyAction::OpenMenuBar:
-        OpenMenuBar(window, row);
+      case KeyAction::OpenMenu:
+        OpenMenu(window, row);
         break;
     }
   }

@@ -15,7 +15,7 @@ namespace velmora {
 enum class KeyAction {
   ClickControl,  // clicks the control named `target`
   SecondKey,     // a further shortcut of the menu command named `target`, after its own
-  OpenMenuBar,   // opens the menu bar's first menu
+  OpenMenu,      // opens the menu bar's menu named `target`
 };
 
 struct AddedKey {
@@ -35,7 +35,7 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::ClickControl, "DaoStop", "Alt+End", "Stop a spinning picture"},
     {KeyAction::ClickControl, "DaoForvard", "Ctrl++; Ctrl+=", "Zoom in"},
     {KeyAction::ClickControl, "DaoBack", "Ctrl+-", "Zoom out"},
-    {KeyAction::OpenMenuBar, "File1", "F10", "Open the menu bar"},
+    {KeyAction::OpenMenu, "File1", "F10", "Open the menu bar"},
     {KeyAction::SecondKey, "Open1", "Ctrl+O", "Open"},
     {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", "Save As"},
     {KeyAction::SecondKey, "Exit1", "Ctrl+Q", "Exit"},
