@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A window program started without a display says so in one line on stderr
-# and exits with status 1, without Qt's abort.
+# A window program started without a display (none set, or a local one where
+# no X server answers) says so in one line on stderr and exits with status 1,
+# without Qt's abort.
 #   NoDisplay.sh PROGRAM
 set -u
 program=${1:?program}
@@ -20,4 +21,10 @@ run() {  # run WHAT ENV...
 }
 run "empty environment"
 run "X11 chosen" QT_QPA_PLATFORM=xcb
+# A display number no X server uses (its socket absent).
+for n in 917 918 919; do
+  [[ -e /tmp/.X11-unix/X$n ]] && continue
+  run "no server on :$n" DISPLAY=":$n"
+  break
+done
 exit $failed

@@ -51,7 +51,8 @@ int RunVelmora(Edition edition, int argc, char** argv) {
     return AnswerWithoutWindow(command, program, settings.title, std::cout, std::cerr);
   // Without a display Qt would abort; say so in one line instead.
   if (const std::string missing =
-          MissingDisplayMessage(program, command.qtArguments, [](const char* name) { return std::getenv(name); });
+          MissingDisplayMessage(program, command.qtArguments, [](const char* name) { return std::getenv(name); },
+                                LocalXServerAnswers);
       !missing.empty()) {
     std::cerr << missing << '\n';
     return kExitNoDisplay;
