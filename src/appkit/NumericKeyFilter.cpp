@@ -36,8 +36,11 @@ bool PassesNumericFilter(QChar c) {
 }
 
 bool RefusedByNumericFilter(const QKeyEvent& key) {
-  for (QKeySequence::StandardKey editing :
-       {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Undo, QKeySequence::Redo})
+  // Copy and select all leave the text as it is; a paste is checked whole
+  // once it is in (CheckEdit), as any other route's text is.
+  for (QKeySequence::StandardKey passing : {QKeySequence::Copy, QKeySequence::SelectAll, QKeySequence::Paste})
+    if (key.matches(passing)) return false;
+  for (QKeySequence::StandardKey editing : {QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
     if (key.matches(editing)) return true;
   // The keys the window handles itself type no character into the field.
   switch (key.key()) {

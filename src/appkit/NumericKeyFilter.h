@@ -1,14 +1,15 @@
 #pragma once
 // The numeric key filter of the number fields: a typed character passes if
 // it is a digit, backspace, comma, minus or full stop; any other character
-// is refused, control characters included, so paste, cut, copy and undo
-// (Ctrl+V, Ctrl+X, Ctrl+C, Ctrl+Z and their other keys such as Shift+Insert)
-// do nothing in a filtered field. Keys that type no character (arrows,
-// Delete, Home, End) and the window's keys (Enter, Escape, Tab) pass.
+// is refused, control characters included, so cut and undo (Ctrl+X, Ctrl+Z
+// and their other keys) do nothing in a filtered field. Copy and select all
+// (Ctrl+C, Ctrl+Insert, Ctrl+A) change no text and pass. Keys that type no
+// character (arrows, Delete, Home, End) and the window's keys (Enter,
+// Escape, Tab) pass.
 //
-// Text that reaches the field by another route (the context menu's paste, a
-// middle click, a drop) goes in whole when every character of it would pass,
-// and not at all otherwise.
+// Text pasted by its keys (Ctrl+V, Shift+Insert), by the context menu's
+// paste, a middle click or a drop goes in whole when every character of it
+// would pass, and not at all otherwise.
 
 #include <QObject>
 #include <QString>

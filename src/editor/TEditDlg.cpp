@@ -17,6 +17,7 @@
 #include "editor/DaonsGrid.h"
 #include "editor/Distance.h"
 #include "editor/ForceChart.h"
+#include "editor/TypedFields.h"
 #include "simulation/DocumentValues.h"
 #include "simulation/NumberText.h"
 #include "simulation/WorkingCopies.h"
@@ -36,6 +37,14 @@ TEditDlg::TEditDlg(const EditorContext& context, std::string startFilePath)
   setObjectName("TEditDlg");
   BuildControls();
   ConnectHandlers();
+  WatchTyping();
+}
+
+void TEditDlg::WatchTyping() {
+  typed_ = new TypedFields(this);
+  for (QLineEdit* field : {EditFileName, EditX, EditY, EditZ, EditV, EditU, EditW}) typed_->Watch(field);
+  for (const DocumentValue& value : kDocumentValues) typed_->Watch(ValueField(this, value.fieldName));
+  typed_->Watch(DaoTrue);
 }
 
 void TEditDlg::ConnectHandlers() {
@@ -73,6 +82,8 @@ void TEditDlg::ConnectHandlers() {
 bool TEditDlg::Execute() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  // The first paint of an opening loads every field, typed or not.
+  typed_->ForgetAll();
   return exec() == QDialog::Accepted;
 }
 
@@ -110,12 +121,18 @@ void TEditDlg::RunCommand(void (TEditDlg::*handler)()) {
 
 void TEditDlg::FormPaint() {
   ++paintCount_;
-  ShowFieldText(EditFileName, PathToQString(state_.FileName));
-  ShowCurrentTaon();
+  LoadField(EditFileName, PathToQString(state_.FileName), true);
+  LoadTaonFields(true);
   for (const DocumentValue& value : kDocumentValues)
-    ShowFieldText(ValueField(this, value.fieldName), Text(state_.taons.*value.member));
+    LoadField(ValueField(this, value.fieldName), Text(state_.taons.*value.member), true);
   FillEditorGrid();
   UpdateChart();
+}
+
+void TEditDlg::LoadField(QLineEdit* field, const QString& text, bool keepTyped) {
+  if (keepTyped && typed_->Typed(field)) return;
+  ShowFieldText(field, text);
+  typed_->Loaded(field);
 }
 
 // --- operations -------------------------------------------------------------
@@ -155,17 +172,21 @@ void TEditDlg::FillEditorGrid() {
       DaonsTable->SetCell(c, r, t.IsPresent(r) ? Text((*values[c - 1])[r]) : QString());
 }
 
-void TEditDlg::ShowCurrentTaon() {
+void TEditDlg::ShowCurrentTaon() { LoadTaonFields(false); }
+
+void TEditDlg::LoadTaonFields(bool keepTyped) {
   const TaonState& t = state_.taons;
   const int r = DaonsTable->Row();
   NumberOfTaon->setText(QString::number(r));
-  ShowFieldText(EditX, Text(t.CoordX[r]));
-  ShowFieldText(EditY, Text(t.CoordY[r]));
-  ShowFieldText(EditZ, Text(t.CoordZ[r]));
-  ShowFieldText(EditV, Text(t.VeloX[r]));
-  ShowFieldText(EditU, Text(t.VeloY[r]));
-  ShowFieldText(EditW, Text(t.VeloZ[r]));
+  LoadField(EditX, Text(t.CoordX[r]), keepTyped);
+  LoadField(EditY, Text(t.CoordY[r]), keepTyped);
+  LoadField(EditZ, Text(t.CoordZ[r]), keepTyped);
+  LoadField(EditV, Text(t.VeloX[r]), keepTyped);
+  LoadField(EditU, Text(t.VeloY[r]), keepTyped);
+  LoadField(EditW, Text(t.VeloZ[r]), keepTyped);
+  if (keepTyped && typed_->Typed(DaoTrue)) return;
   DaoTrue->setChecked(t.IsPresent(r));
+  typed_->Loaded(DaoTrue);
 }
 
 void TEditDlg::TakeEditorParameters() {

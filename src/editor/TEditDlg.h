@@ -33,6 +33,7 @@ struct TaonState;
 class DaonsGrid;
 class Dialogs;
 class ForceChart;
+class TypedFields;
 
 // One distance calculator's controls (calculator k = 1..4).
 struct DistanceCalculator {
@@ -60,10 +61,13 @@ class TEditDlg : public QDialog {
 
   // Operations of the editor.
   void FillEditorGrid();
+  // Loads every single-taon field from the grid's current row.
   void ShowCurrentTaon();
   void TakeEditorParameters();
-  // Reloads the fields and the grid from the state; runs when the platform
-  // shows or exposes the dialog, never on a repaint the program requests.
+  // Reloads the grid, and the fields the user has not typed into since they
+  // were last loaded, from the state; runs when the platform shows or
+  // exposes the dialog, never on a repaint the program requests. Each
+  // opening loads every field afresh.
   void FormPaint();
 
   // Handlers.
@@ -96,6 +100,12 @@ class TEditDlg : public QDialog {
   void BuildButtons();
   void BuildCalculators();
   void ConnectHandlers();
+  void WatchTyping();
+
+  // Loads one field from the state; with `keepTyped`, a field the user has
+  // typed into since its last load keeps the user's text.
+  void LoadField(QLineEdit* field, const QString& text, bool keepTyped);
+  void LoadTaonFields(bool keepTyped);
 
   // Runs one of the dialog's own commands that opens a save dialog. While it
   // runs, an expose reloads nothing (the command reads the fields after its
@@ -126,6 +136,7 @@ class TEditDlg : public QDialog {
   int paintCount_ = 0;
   bool commandRunning_ = false;
   bool paintDue_ = false;
+  TypedFields* typed_ = nullptr;
 
   ForceChart* Image1 = nullptr;
   // The fields of dt and the ten parameters are found through

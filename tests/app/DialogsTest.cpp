@@ -92,18 +92,15 @@ class DialogsTest : public QObject {
     QCOMPARE(field.text(), QStringLiteral("1,-."));
   }
 
-  // The editing keys type control characters, which the filter refuses:
+  // Cut, undo and redo type control characters, which the filter refuses:
   // neither the field nor the clipboard changes.
   void keyFilterRefusesTheEditingKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
     QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
   }
   void keyFilterRefusesTheEditingKeys() {
     QFETCH(int, key);
@@ -120,6 +117,49 @@ class DialogsTest : public QObject {
     QTest::keyClick(&field, Qt::Key_Home);
     QTest::keyClick(&field, Qt::Key_Delete);
     QCOMPARE(field.text(), QStringLiteral("2,5"));
+  }
+
+  // Select all and copy change no text and pass; a paste by either key goes
+  // in whole when every character of it would pass, and not at all otherwise.
+  void keyFilterPassesTheClipboardKeys_data() {
+    QTest::addColumn<int>("copyKey");
+    QTest::addColumn<int>("pasteKey");
+    QTest::addColumn<int>("pasteModifier");
+    QTest::newRow("Ctrl+C, Ctrl+V") << int(Qt::Key_C) << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Insert, Shift+Insert") << int(Qt::Key_Insert) << int(Qt::Key_Insert)
+                                               << int(Qt::ShiftModifier);
+  }
+  void keyFilterPassesTheClipboardKeys() {
+    QFETCH(int, copyKey);
+    QFETCH(int, pasteKey);
+    QFETCH(int, pasteModifier);
+    QLineEdit field;
+    NumericKeyFilter::Attach(&field);
+    QTest::keyClicks(&field, "12,5");
+    QGuiApplication::clipboard()->setText(QStringLiteral("INF"));
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("12,5"));
+    QTest::keyClick(&field, Qt::Key(copyKey), Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12,5"));
+    QCOMPARE(field.text(), QStringLiteral("12,5"));
+
+    const auto paste = [&] { QTest::keyClick(&field, Qt::Key(pasteKey), Qt::KeyboardModifiers(pasteModifier)); };
+    QGuiApplication::clipboard()->setText(QStringLiteral("42,5"));
+    paste();  // over the selection
+    QCOMPARE(field.text(), QStringLiteral("42,5"));
+    field.setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    paste();
+    QCOMPARE(field.text(), QStringLiteral("-42,5"));
+    for (const char* refused : {"INF", "4 2", "1E5", "/tmp/x.velm"}) {
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(refused));
+      field.setCursorPosition(1);
+      paste();
+      QCOMPARE(field.text(), QStringLiteral("-42,5"));
+    }
+    field.selectAll();
+    paste();  // a refused paste over a selection keeps the selection's text
+    QCOMPARE(field.text(), QStringLiteral("-42,5"));
   }
 
   // Text by another route (context menu paste, a drop, a middle click) goes
@@ -149,18 +189,22 @@ class DialogsTest : public QObject {
     QCOMPARE(field.text(), QStringLiteral("1E-53"));
   }
 
-  // The main window's EditDT is one of the filtered fields.
-  void editDTRefusesPaste() {
+  // The main window's EditDT is one of the filtered fields: a number pasted
+  // by key goes in, other text stays out.
+  void editDTTakesPastedNumbersOnly() {
     test::AppFixture f;
     f.Start();
     auto* dt = f.Find<QLineEdit>("EditDT");
-    const QString before = dt->text();
-    QGuiApplication::clipboard()->setText(QStringLiteral("/home/user/doc.velm"));
     dt->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0,25"));
+    QTest::keyClick(dt, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dt, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dt->text(), QStringLiteral("0,25"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("/home/user/doc.velm"));
     dt->setCursorPosition(0);
     QTest::keyClick(dt, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(dt, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(dt->text(), before);
+    QCOMPARE(dt->text(), QStringLiteral("0,25"));
   }
 };
 

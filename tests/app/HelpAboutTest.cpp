@@ -14,6 +14,7 @@
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/gui/AboutBox.h"
+#include "app/gui/AddedKeys.h"
 #include "app/gui/HelpFiles.h"
 #include "app/gui/HelpWindow.h"
 
@@ -128,6 +129,77 @@ class HelpAboutTest : public QObject {
     QVERIFY2(text.contains(phrase), qPrintable(file));
     for (const char* item : {"Go", "Velmora2010B", "Start.ruda", ".velm"})
       QVERIFY2(text.contains(QString::fromLatin1(item)), item);
+  }
+
+  // The title names the language of the page shown; a missing file, none.
+  void theTitleNamesTheLanguageShown_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "HlpArtUk.hlp" << QString::fromUtf8("Velmora Help \u2014 English");
+    QTest::newRow("Russian") << "HlpArtRu.hlp" << QString::fromUtf8("Velmora Help \u2014 Русский");
+    QTest::newRow("Polish") << "HlpArtPl.hlp" << QString::fromUtf8("Velmora Help \u2014 Polski");
+    QTest::newRow("missing") << "HlpArtXx.hlp" << "Velmora Help";
+  }
+  void theTitleNamesTheLanguageShown() {
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    HelpWindow help;
+    help.SetSearchPath(ShippedPages());
+    help.ShowContents(QStringLiteral("HlpArtRu.hlp"));
+    help.ShowContents(file);
+    QCOMPARE(help.windowTitle(), title);
+  }
+
+  // Escape closes the help window, whichever of its parts has the focus;
+  // the main window stays.
+  void escapeClosesTheHelpWindow() {
+    AppFixture f;
+    TMainForm& form = f.Start();
+    form.Help()->SetSearchPath(ShippedPages());
+    f.Find<QAction>("RusHelp")->trigger();
+    HelpWindow* help = form.Help();
+    QVERIFY(help->isVisible());
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->Browser()->setFocus();
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(form.isVisible());
+    // And it opens again as before.
+    f.Find<QAction>("PolHelp")->trigger();
+    QVERIFY(help->isVisible());
+  }
+
+  // Each page names every command of the window's menus with its keys, and
+  // every added key.
+  void thePagesDocumentEveryCommandAndKey_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << "HlpArtUk.hlp";
+    QTest::newRow("Russian") << "HlpArtRu.hlp";
+    QTest::newRow("Polish") << "HlpArtPl.hlp";
+  }
+  void thePagesDocumentEveryCommandAndKey() {
+    QFETCH(QString, file);
+    AppFixture f;
+    TMainForm& form = f.Start();
+    HelpWindow help;
+    help.SetSearchPath(ShippedPages());
+    help.ShowContents(file);
+    const QString text = help.Browser()->toPlainText();
+    QStringList missing;
+    for (const QAction* action : form.findChildren<QAction*>()) {
+      const bool inMenu = !action->associatedObjects().isEmpty() &&
+                          qobject_cast<QMenu*>(action->associatedObjects().first()) != nullptr;
+      QString caption = action->text();
+      caption.remove(QChar(0x2026)).remove(QLatin1Char('&'));
+      if (inMenu && !action->isSeparator() && !text.contains(caption.trimmed())) missing << caption;
+      for (const QKeySequence& key : action->shortcuts())
+        if (!text.contains(key.toString(QKeySequence::PortableText))) missing << key.toString();
+    }
+    for (const AddedKey& row : kAddedKeys)
+      for (const QKeySequence& key : KeysOf(row))
+        if (!text.contains(key.toString(QKeySequence::PortableText))) missing << key.toString();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
   }
 
   void aboutShowsTheEditionsProductName_data() {

@@ -250,7 +250,8 @@ class StartupTest : public QObject {
     QTest::newRow("New") << "New1" << "New" << QKeySequence(Qt::Key_F2);
     QTest::newRow("Open") << "Open1" << "Open" << QKeySequence(Qt::Key_F3);
     QTest::newRow("Save") << "Save1" << "Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("Save As") << "Saveas1" << "Save As ..." << QKeySequence();
+    // Save As has no key of its own: the desktop's usual one is its first.
+    QTest::newRow("Save As") << "Saveas1" << "Save As ..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("Exit") << "Exit1" << "Exit" << QKeySequence(Qt::ALT | Qt::Key_X);
     QTest::newRow("Taons") << "Daons1" << "Taons" << QKeySequence(Qt::Key_F5);
     QTest::newRow("Spiral") << "Spiral1" << "Spiral" << QKeySequence();

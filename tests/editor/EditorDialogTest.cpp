@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QExposeEvent>
 #include <QFile>
+#include <QMenu>
 #include <QWindow>
 
 #include "../app/CellProbe.h"
@@ -223,12 +224,23 @@ class EditorDialogTest : public QObject {
       f.Type(qPrintable(field), "a1b,2.x-3 e");
       QLineEdit* edit = f.Edit(qPrintable(field));
       QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("a1b,2.x-3 e"));
-      // Paste by its keys: refused in a filtered field.
+      // Paste by its keys: refused in a filtered field when a character of
+      // it would be; a number goes in everywhere.
       QGuiApplication::clipboard()->setText("INF");
       edit->setCursorPosition(0);
       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
       QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
       QCOMPARE(edit->text(), filtered ? QString("1,2.-3") : QString("INFINFa1b,2.x-3 e"));
+      QGuiApplication::clipboard()->setText("42,5");
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(edit->text(), QString("42,5"));
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      QCOMPARE(edit->text(), QString("42,542,5"));
+      // Select all and copy.
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("42,542,5"));
     });
   }
 
@@ -381,25 +393,76 @@ class EditorDialogTest : public QObject {
   }
 
   // The fields reload when the platform exposes the dialog, never when the
-  // program itself repaints it.
-  void onlyAnExposeReloadsTheFields() {
+  // program itself repaints it; an expose reloads only the fields the user
+  // has not typed into since they were last loaded.
+  void anExposeReloadsTheUntouchedFields() {
     EditorFixture f;
     f.state.taons.CoordX[1] = 0.5L;
     f.Run([&] {
       f.Type("EditX", "42");
       f.Type("EditDT", "3");
+      f.Find<QCheckBox>("DaoTrue")->click();
       f.dialog->repaint();
       f.dialog->update();
       f.Edit("EditX")->update();
       QCoreApplication::processEvents();
       QCOMPARE(f.Edit("EditX")->text(), QString("42"));
 
+      // The state changes under the dialog (another command stored it).
+      f.state.taons.CoordY[1] = 7;
+      f.state.taons.CoordX[1] = 8;
+      f.state.taons.A1 = 2;
+      f.state.taons.Dt = 9;
       QWindow* window = f.dialog->windowHandle();
       QVERIFY(window && window->isExposed());
       QExposeEvent expose(QRegion(0, 0, 100, 100));
       QCoreApplication::sendEvent(window, &expose);
-      QCOMPARE(f.Edit("EditX")->text(), QString("0,5"));
-      QCOMPARE(f.Edit("EditDT")->text(), QString("0"));
+      QCOMPARE(f.Edit("EditX")->text(), QString("42"));
+      QCOMPARE(f.Edit("EditDT")->text(), QString("3"));
+      QVERIFY(f.Find<QCheckBox>("DaoTrue")->isChecked());
+      QCOMPARE(f.Edit("EditY")->text(), QString("7"));
+      QCOMPARE(f.Edit("EditA1")->text(), QString("2"));
+
+      // Loading the taon again (a click on its row) makes its fields
+      // untouched again: the next expose reloads them.
+      f.ClickCell(1, 1);
+      QCOMPARE(f.Edit("EditX")->text(), QString("8"));
+      f.Type("EditX", "5");
+      f.state.taons.CoordX[1] = 6;
+      QCoreApplication::sendEvent(window, &expose);
+      QCOMPARE(f.Edit("EditX")->text(), QString("5"));
+      QCOMPARE(f.Edit("EditDT")->text(), QString("3"));
+    });
+    // A new opening loads every field.
+    f.Run([&] {
+      QCOMPARE(f.Edit("EditX")->text(), QString("6"));
+      QCOMPARE(f.Edit("EditDT")->text(), QString("9"));
+      QVERIFY(!f.Find<QCheckBox>("DaoTrue")->isChecked());
+    });
+  }
+
+  // The context menu's Paste: the menu closing uncovers the dialog, which
+  // keeps the pasted text and what was typed before it.
+  void contextMenuPasteSurvivesTheMenuClosing() {
+    EditorFixture f;
+    f.Run([&] {
+      f.Type("EditY", "-1");
+      QLineEdit* x = f.Edit("EditX");
+      QGuiApplication::clipboard()->setText("42,5");
+      std::unique_ptr<QMenu> menu(x->createStandardContextMenu());
+      QAction* paste = nullptr;
+      // The menu's Paste: the item that names the paste key.
+      const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+      for (QAction* action : menu->actions())
+        if (action->text().endsWith(QLatin1Char('\t') + pasteKey)) paste = action;
+      QVERIFY(paste && paste->isEnabled());
+      x->selectAll();
+      paste->trigger();
+      QCOMPARE(x->text(), QString("42,5"));
+      QExposeEvent expose(QRegion(0, 0, f.dialog->width(), f.dialog->height()));
+      QCoreApplication::sendEvent(f.dialog->windowHandle(), &expose);
+      QCOMPARE(x->text(), QString("42,5"));
+      QCOMPARE(f.Edit("EditY")->text(), QString("-1"));
     });
   }
 

@@ -1,8 +1,12 @@
 #include "app/gui/HelpWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,6 +27,11 @@ QString MissingReport(const QString& helpFile, const QStringList& searchPath) {
       .arg(helpFile.toHtmlEscaped(), folders);
 }
 
+QString Title(const QString& language) {
+  const QString title = QString::fromLatin1(kHelpTitle);
+  return language.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + language;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -35,6 +44,29 @@ HelpWindow::HelpWindow(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(640, 560);
+
+  auto* closeKey = new QAction(this);
+  closeKey->setObjectName(QStringLiteral("CloseHelp"));
+  closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+  closeKey->setShortcutContext(Qt::WindowShortcut);
+  connect(closeKey, &QAction::triggered, this, &QWidget::close);
+  addAction(closeKey);
+}
+
+QString HelpWindow::PageLanguage(const QString& page) {
+  QFile file(page);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression langAttribute(QStringLiteral("<html[^>]*\\slang=\"([A-Za-z-]+)\""),
+                                                QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = langAttribute.match(QString::fromUtf8(file.read(4096)));
+  if (!match.hasMatch()) return {};
+  const QLocale locale(match.captured(1));
+  if (locale.language() == QLocale::C) return {};
+  // Without the country a locale would add ("American English").
+  QString name = QLocale::languageToString(locale.language());
+  if (locale.language() != QLocale::English) name = locale.nativeLanguageName();
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
 }
 
 QStringList HelpWindow::DefaultSearchPath() {
@@ -65,6 +97,7 @@ QString HelpWindow::Resolve(const QString& helpFile, const QStringList& searchPa
 void HelpWindow::ShowContents(const QString& helpFile) {
   requested_ = helpFile;
   shownPage_ = Resolve(helpFile, searchPath_);
+  setWindowTitle(Title(shownPage_.isEmpty() ? QString() : PageLanguage(shownPage_)));
   if (shownPage_.isEmpty()) {
     browser_->clear();
     browser_->setHtml(MissingReport(helpFile, searchPath_));

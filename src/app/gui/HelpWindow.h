@@ -6,6 +6,9 @@
 // the executable's folder, ../share/velmora/help by default) and shows
 // its contents page. A help file it cannot find it reports itself, in the
 // window; the program is not told.
+//
+// Its title names the language of the page shown, as the page's own "lang"
+// attribute gives it ("Velmora Help — English"). Escape closes it.
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +33,10 @@ class HelpWindow : public QWidget {
   // The page of a help file: "<folder>/<name without .hlp>.html" in the
   // first folder of the search path that has it; empty when none has.
   static QString Resolve(const QString& helpFile, const QStringList& searchPath);
+
+  // The name of a page's language in that language ("English", "Русский",
+  // "Polski"), from the page's lang attribute; empty when it has none.
+  static QString PageLanguage(const QString& page);
 
   // What the window shows: the page's path, or empty with the report of a
   // missing help file.

@@ -218,6 +218,8 @@ void TMainForm::BuildListingPages() {
   DaonsTable->setObjectName(QStringLiteral("DaonsTable"));
   DaonsTable->setModel(listing_);
   DaonsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab and Shift+Tab leave the grid; the arrows move within it.
+  DaonsTable->setTabKeyNavigation(false);
   // Every cell on one line; a number too wide for its column is shortened
   // without changing its magnitude, the whole value shows as a tooltip.
   DaonsTable->setWordWrap(false);

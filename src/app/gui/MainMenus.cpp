@@ -1,11 +1,12 @@
 // The main menu, its shortcuts, and the hidden "Manager" menu whose
-// shortcuts pan the view.
+// shortcuts pan the view; then the window's added keys (AddedKeys.h).
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/gui/AddedKeys.h"
 #include "app/gui/MainForm.h"
 #include "appkit/EditionLook.h"
 
@@ -79,6 +80,8 @@ void TMainForm::BuildMenus() {
   PolHelp = AddAction(Help0, "PolHelp", "Poland Help", QKeySequence(Qt::SHIFT | Qt::Key_F1),
                       &TMainForm::PolHelpClick);
   About1 = AddAction(Help0, "About1", "About", QKeySequence(), &TMainForm::About1Click);
+
+  AddKeysTo(*this);
 }
 
 bool TMainForm::IsWindowShortcut(const QKeyEvent* key) const {

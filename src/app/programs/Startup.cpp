@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +17,7 @@
 #include "appkit/EditionLook.h"
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
+#include "app/programs/DisplayCheck.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
@@ -44,9 +46,16 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // The command line is read before any Qt object exists: --help and
   // --version need no display.
   const WindowCommandLine command = ParseWindowCommandLine(std::vector<std::string>(argv, argv + argc));
-  if (command.action != WindowAction::Run) {
-    const std::string program = std::filesystem::path(argv[0]).filename().string();
+  const std::string program = std::filesystem::path(argv[0]).filename().string();
+  if (command.action != WindowAction::Run)
     return AnswerWithoutWindow(command, program, settings.title, std::cout, std::cerr);
+  // Without a display Qt would abort; say so in one line instead.
+  if (const std::string missing =
+          MissingDisplayMessage(program, command.qtArguments, [](const char* name) { return std::getenv(name); },
+                                LocalXServerAnswers);
+      !missing.empty()) {
+    std::cerr << missing << '\n';
+    return kExitNoDisplay;
   }
   QtArguments qtArguments(command.qtArguments);
   // 1. The application object.
