@@ -118,7 +118,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (o.pictures.Wanted() && makePictures == nullptr)
       throw UsageError("this velmora-batch was built without pictures (--png, --frames)");
   } catch (const UsageError& e) {
-    err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
+    err << "velmora-batch: " << e.what() << "\n" << kBatchSynopsis << kBatchTryHelp;
     return kExitUsage;
   }
   if (o.help || o.version) {
@@ -142,7 +142,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (o.pictures.Wanted()) pictures = makePictures(o.pictures);
     Samples samples(o, pictures.get());
     samples.AfterStep(st, 0);
-    Progress progress(err, showProgress && o.steps > 0, o.steps);
+    Progress progress(err, showProgress && !o.quiet && o.steps > 0, o.steps);
     RunSession session(*engine, st, 0);
     for (n = 1; n <= o.steps; ++n) {
       session.Step(o.step);

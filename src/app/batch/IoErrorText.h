@@ -7,8 +7,16 @@
 
 namespace velmora {
 
-// "FILE: MESSAGE", and for a bare "I/O error N" the system's words for it:
-// "cube.velm: I/O error 29 (No space left on device)".
+// "FILE: MESSAGE", the message being the system's text for the code, then
+// in brackets what the code alone does not tell, where it is known:
+//   x/y.velm: Invalid filename (the folder x does not exist)
+//   x/y.velm: Invalid filename (x is not a folder)
+//   examples: File access denied (a folder, not a file)
+//   /dev/full: File access denied (a character device, not a regular file)
+//   short.velm: Read beyond end of file (not a taon document: shorter than 3784 bytes)
+//   standard output: I/O error 29 (Broken pipe)
+// The runner reads no file but taon documents, so a file that ends early is
+// one that is not a document.
 std::string DescribeIoError(const IoError& e);
 
 }  // namespace velmora
