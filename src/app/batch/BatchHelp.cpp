@@ -83,7 +83,7 @@ Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --numbers             write the taon numbers, as Show Numbers of Points
                             does (default off)
 
-Messages:
+Other:
       --quiet               show no progress line
   -h, --help                print this help and exit
       --version             print the version and exit
