@@ -7,15 +7,7 @@
 # status (3: a floating-point fault, the trajectory ends at the last step
 # done before it).
 #
-#   examples/sweep.sh [-b BATCH] [-o OUTDIR] [-n STEPS] [-e EVERY]
-#                     [-p NAME=V1,V2,...]... [-j JOBS] [DOCUMENT]
-#
-# Defaults: velmora-batch from PATH, OUTDIR sweep-out, 1000 steps, a
-# trajectory row every 100 steps, the grid -p A1=0.9,1,1.1 -p Dt=0.001,0.002,
-# as many jobs as cores, and bench/lattice.velm. Further options for GNU
-# parallel go in SWEEP_PARALLEL_OPTS, for example
-#   SWEEP_PARALLEL_OPTS="--sshlogin 8/alpha,8/beta --workdir ."
-# where every machine sees the same paths.
+# `examples/sweep.sh --help` lists the options and their defaults.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +24,7 @@ run_point() {
     values+=("${assignment#*=}")
   done
   local trajectory="$outdir/points/$label.csv" status=0
-  "$batch" "$document" --steps "$steps" "${sets[@]}" --trajectory "$trajectory" --every "$every" \
+  "$batch" --quiet --steps "$steps" "${sets[@]}" --trajectory "$trajectory" --every "$every" -- "$document" \
     2>"$outdir/points/$label.err" || status=$?
   # The last step in the trajectory and the mean distance from the centroid
   # of its taons.
@@ -59,9 +51,39 @@ if [ "${1:-}" = "--point" ]; then
   exit 0
 fi
 
+usage() {
+  cat <<'EOF'
+Usage: sweep.sh [-b BATCH] [-o OUTDIR] [-n STEPS] [-e EVERY] [-p NAME=V1,V2,...]...
+                [-j JOBS] [DOCUMENT]
+Run velmora-batch once per point of a grid of --set values, spread over every
+core by GNU parallel. OUTDIR/summary.csv gets one line per point: the values,
+the last step done, the mean distance of the taons from their centroid there
+and the exit status; OUTDIR/points/ holds each point's trajectory.
+
+  -b BATCH       the runner (default velmora-batch from PATH)
+  -o OUTDIR      the output folder (default sweep-out)
+  -n STEPS       steps per point (default 1000)
+  -e EVERY       steps between trajectory rows (default 100)
+  -p NAME=V1,... one axis of the grid: a --set name and its values; repeat it
+                 for more axes (default -p A1=0.9,1,1.1 -p Dt=0.001,0.002)
+  -j JOBS        parallel jobs (default one per core)
+  -h, --help     print this help and exit
+  DOCUMENT       the taon document to start from (default bench/lattice.velm)
+
+SWEEP_PARALLEL_OPTS passes further options to GNU parallel, for example
+SWEEP_PARALLEL_OPTS="--sshlogin 8/alpha,8/beta --workdir ." where every
+machine sees the same paths.
+EOF
+}
+
+if [ "${1:-}" = "--help" ]; then
+  usage
+  exit 0
+fi
+
 batch=velmora-batch outdir=sweep-out steps=1000 every=100 jobs=100%
 grid=()
-while getopts "b:o:n:e:p:j:" option; do
+while getopts "b:o:n:e:p:j:h" option; do
   case $option in
     b) batch=$OPTARG ;;
     o) outdir=$OPTARG ;;
@@ -69,7 +91,9 @@ while getopts "b:o:n:e:p:j:" option; do
     e) every=$OPTARG ;;
     p) grid+=("$OPTARG") ;;
     j) jobs=$OPTARG ;;
-    *) echo "usage: sweep.sh [-b BATCH] [-o OUTDIR] [-n STEPS] [-e EVERY] [-p NAME=V1,V2,...]... [-j JOBS] [DOCUMENT]" >&2
+    h) usage
+       exit 0 ;;
+    *) usage >&2
        exit 2 ;;
   esac
 done

@@ -11,8 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BatchRun.h"
@@ -84,12 +87,109 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--square=yes", "--steps", "1"},
       {"--square", "--frobnicate=1"},
       {"--square", "--out", "-", "--listing", "coordinates"},
+      // An empty output name would write nothing.
+      {"--square", "--trajectory", ""},
+      {"--square", "--trajectory="},
+      {"--square", "--png", ""},
+      {"--square", "--frames="},
+      {""},
+      // Anything beginning with '-' before "--" is an option.
+      {"-x"},
+      {"--steps", "1", "-square"},
+      {"-x", "--", "doc.velm"},
+      {"--square", "--quiet=1"},
+      // Non-finite numbers would run to a result of NaNs.
+      {"--square", "--dt", "NAN"},
+      {"--square", "--dt=-INF"},
+      {"--square", "--set", "Dt=NAN"},
+      {"--square", "--set", "A1=INF"},
+      {"--square", "--set", "D3=-INF"},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
-    EXPECT_EQ(r.status, kExitUsage);
-    EXPECT_NE(r.err.find("usage: velmora-batch"), std::string::npos);
+    EXPECT_EQ(r.status, kExitUsage) << ::testing::PrintToString(args);
+    EXPECT_NE(r.err.find(kBatchSynopsis), std::string::npos);
+    EXPECT_NE(r.err.find("Try 'velmora-batch --help'"), std::string::npos);
   }
+}
+
+TEST_F(Batch, UsageErrorsSayWhat) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"-x"}, "unknown option -x"},
+      {{"--square", "--trajectory", ""}, "--trajectory needs a file name"},
+      {{"--square", "--png="}, "--png needs a file name"},
+      {{"--square", "--frames", ""}, "--frames needs a folder name"},
+      {{"--square", "--dt", "NAN"}, "--dt: a finite number, not 'NAN'"},
+      {{"--square", "--set", "B2=-INF"}, "--set B2: a finite number, not '-INF'"},
+      {{"--square", "--png", "p.png", "--view", "0,INF,0"}, "--view: a finite number, not 'INF'"},
+      {{"--square", "--png", "p.png", "--scale", "NAN"}, "--scale: a finite number, not 'NAN'"},
+  };
+  for (const auto& [args, reason] : cases) {
+    try {
+      ParseBatchOptions(args);
+      ADD_FAILURE() << "accepted: " << reason;
+    } catch (const UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), reason);
+    }
+  }
+}
+
+// After "--" every argument is the input document, even one that begins
+// with '-', as in the windows.
+TEST_F(Batch, DoubleDashEndsTheOptions) {
+  const WorkingFolder here(dir_);
+  ASSERT_EQ(RunArgs({"--square", "--dt", "0.01", "--out", "-doc.velm"}).status, kExitOk);
+  const Result r = RunArgs({"--steps", "2", "--listing", "coordinates", "--", "-doc.velm"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, RunArgs({"--steps", "2", "--listing", "coordinates", Path("-doc.velm")}).out);
+  // "--square" after "--" is a file name, and "-" too.
+  Result missing = RunArgs({"--", "--square"});
+  EXPECT_EQ(missing.status, kExitIo);
+  EXPECT_EQ(missing.err, "velmora-batch: --square: File not found\n");
+  missing = RunArgs({"-"});
+  EXPECT_EQ(missing.status, kExitIo);
+  EXPECT_EQ(missing.err, "velmora-batch: -: File not found\n");
+}
+
+// --help is the reference of every option: the options it names are the
+// options the parser knows, neither more nor fewer.
+TEST_F(Batch, HelpListsEveryOptionTheParserKnows) {
+  const std::string help = kBatchUsage;
+  std::set<std::string> named;
+  const std::regex option(R"((^|[\s,(\[|])(--?[a-z][a-z0-9-]*))");
+  for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
+    named.insert((*it)[2]);
+  const std::vector<std::string> names = BatchOptionNames();
+  const std::set<std::string> known(names.begin(), names.end());
+  EXPECT_EQ(named, known);
+  // "--" has a line of its own, as every option has.
+  EXPECT_NE(help.find("\n      --  "), std::string::npos);
+  for (const std::string& name : names) {
+    const std::regex line("\n  (-h, |    )?" + name + "[ ,]");
+    EXPECT_TRUE(std::regex_search(help, line)) << name << " has no line of its own";
+  }
+}
+
+// The help is also the manual page: help2man needs the GNU layout.
+TEST_F(Batch, HelpHasTheLayoutOfAManualPage) {
+  const std::string help = kBatchUsage;
+  EXPECT_EQ(help.rfind(kBatchSynopsis, 0), 0u);
+  EXPECT_EQ(help.rfind("Usage: velmora-batch [OPTION]... (INPUT.velm | --square)\n", 0), 0u);
+  std::istringstream lines(help);
+  std::string line;
+  while (std::getline(lines, line)) EXPECT_LE(line.size(), 79u) << line;
+  EXPECT_NE(help.find("\nExit status:\n  0  "), std::string::npos);
+}
+
+// Progress shows on a terminal (here: told so) unless --quiet.
+TEST_F(Batch, ProgressShowsUnlessQuiet) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunBatch({"--square", "--steps", "3"}, out, err, true), kExitOk);
+  EXPECT_EQ(err.str().rfind("\rstep 3/3, ", 0), 0u) << err.str();
+  EXPECT_EQ(err.str().back(), '\n');
+  std::ostringstream quietOut, quietErr;
+  ASSERT_EQ(RunBatch({"--square", "--steps", "3", "--quiet"}, quietOut, quietErr, true), kExitOk);
+  EXPECT_EQ(quietErr.str(), "");
 }
 
 TEST_F(Batch, HelpAndVersionPrintAndSucceed) {
@@ -305,7 +405,8 @@ TEST_F(Batch, TrajectoryKeepsTheCompletedStepsOfAFaultingRun) {
 TEST_F(Batch, AnUnwritableTrajectoryIsAnIoError) {
   const Result r = RunArgs({"--square", "--trajectory", Path("no/such/folder/t.csv")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/t.csv") + ": Invalid filename\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/t.csv") + ": Invalid filename (the folder " +
+                       Path("no/such/folder") + " does not exist)\n");
 }
 
 // Without the pictures library the picture options are refused, not ignored.
@@ -336,23 +437,39 @@ TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
   EXPECT_EQ(r.status, kExitIo);
   EXPECT_EQ(r.err, "velmora-batch: " + Path("missing.velm") + ": File not found\n");
 
+  // The code's text first, then what it does not tell.
   std::ofstream(Path("short.velm"), std::ios::binary) << std::string(3783, '\0');
-  r = RunArgs({Path("short.velm")});
-  EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("short.velm") + ": Read beyond end of file\n");
-
-  r = RunArgs({"--square", "--out", Path("no/such/folder/x.velm")});
-  EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/x.velm") + ": Invalid filename\n");
+  ASSERT_EQ(::mkdir(Path("folder.velm").c_str(), 0777), 0);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> causes = {
+      {{Path("short.velm")}, Path("short.velm") + ": Read beyond end of file (not a taon document: shorter than "
+                                                  "3784 bytes)"},
+      {{"--square", "--out", Path("no/such/folder/x.velm")},
+       Path("no/such/folder/x.velm") + ": Invalid filename (the folder " + Path("no/such/folder") +
+           " does not exist)"},
+      {{Path("no/x.velm")}, Path("no/x.velm") + ": Invalid filename (the folder " + Path("no") + " does not exist)"},
+      {{"--square", "--out", Path("short.velm/x.velm")},
+       Path("short.velm/x.velm") + ": Invalid filename (" + Path("short.velm") + " is not a folder)"},
+      {{Path("short.velm/deeper/x.velm")},
+       Path("short.velm/deeper/x.velm") + ": Invalid filename (" + Path("short.velm") + " is not a folder)"},
+      {{Path("folder.velm")}, Path("folder.velm") + ": File access denied (a folder, not a file)"},
+      {{"--square", "--out", Path("folder.velm")}, Path("folder.velm") + ": File access denied (a folder, not a file)"},
+      {{"--square", "--trajectory", Path("folder.velm")},
+       Path("folder.velm") + ": File access denied (a folder, not a file)"},
+  };
+  for (const auto& [args, message] : causes) {
+    r = RunArgs(args);
+    EXPECT_EQ(r.status, kExitIo);
+    EXPECT_EQ(r.err, "velmora-batch: " + message + "\n");
+  }
 
   // A FIFO is no document: refused at once instead of waiting for a writer.
   ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0666), 0);
   r = RunArgs({Path("fifo")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied (a FIFO, not a regular file)\n");
   r = RunArgs({"--square", "--out", Path("fifo")});
   EXPECT_EQ(r.status, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied (a FIFO, not a regular file)\n");
 }
 
 // A listing that cannot be written is an I/O error, not a success.
@@ -433,14 +550,16 @@ TEST_F(Batch, ATrajectoryOnAFifoOrDeviceIsRefusedWithoutWaiting) {
   ChildResult r = RunChild({"--square", "--trajectory", Path("fifo")}, Path("err.txt"));
   EXPECT_EQ(r.signal, 0) << "still waiting on the FIFO";
   EXPECT_EQ(r.exitStatus, kExitIo);
-  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied\n");
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("fifo") + ": File access denied (a FIFO, not a regular file)\n");
 
   const int reader = ::open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  for (const std::string& target : {Path("fifo"), std::string("/dev/null")}) {
+  const std::pair<std::string, std::string> targets[] = {{Path("fifo"), "a FIFO"},
+                                                         {"/dev/null", "a character device"}};
+  for (const auto& [target, kind] : targets) {
     const Result inProcess = RunArgs({"--square", "--trajectory", target});
     EXPECT_EQ(inProcess.status, kExitIo) << target;
-    EXPECT_EQ(inProcess.err, "velmora-batch: " + target + ": File access denied\n");
+    EXPECT_EQ(inProcess.err, "velmora-batch: " + target + ": File access denied (" + kind + ", not a regular file)\n");
   }
   char byte;
   EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing reached the reader

@@ -28,4 +28,18 @@ class ScratchFolder : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+// Makes `folder` the working folder while it lives, for relative names.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(old_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
 }  // namespace velmora

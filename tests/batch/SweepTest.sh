@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # examples/sweep.sh on a 4-point grid: two points run through, two fault at
-# their first step. The summary holds all four; each trajectory equals a run
+# their first step; and its --help. The summary holds all four; each trajectory equals a run
 # of velmora-batch by hand.
 #   SweepTest.sh SWEEP BATCH DOCUMENT
 set -euo pipefail
@@ -8,6 +8,11 @@ sweep=$1 batch=$2 document=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# --help and -h print the usage on standard output and succeed.
+for help in --help -h; do
+  "$sweep" "$help" | grep -q '^Usage: sweep.sh ' || fail "sweep.sh $help"
+done
 
 "$sweep" -b "$batch" -o "$out/sweep" -n 20 -e 10 -j 2 -p A1=1,1.5 -p Dt=0.01,1E1300 "$document"
 

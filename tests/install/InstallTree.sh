@@ -59,7 +59,9 @@ done
 # their own folder.
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora2010b" --version | grep -q '^velmora2010b [0-9]' || fail "--version"
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora2010" --help | grep -q '^usage: velmora2010 ' || fail "--help"
-"$prefix/bin/velmora-batch" --help | grep -q '^usage: velmora-batch ' || fail "velmora-batch --help"
+# Read whole: the runner reports a reader that leaves early as an I/O error.
+help=$("$prefix/bin/velmora-batch" --help) || fail "velmora-batch --help"
+grep -q '^Usage: velmora-batch ' <<<"$help" || fail "velmora-batch --help"
 "$prefix/bin/velmora-batch" --version | grep -q '^velmora-batch [0-9]' || fail "velmora-batch --version"
 [ -f "$prefix/bin/../share/velmora/help/HlpArtUk.html" ] || fail "help pages not beside ../share"
 

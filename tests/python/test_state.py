@@ -70,7 +70,8 @@ def test_load_errors_carry_the_code_and_message(tmp_path, content, code, message
         velmora.load(path)
     assert (caught.value.code, str(caught.value)) == (code, message)
     status, _, err = run_batch(path, "--steps", 0)
-    assert status == 4 and err.strip().endswith(f"{path}: {message}")
+    # The runner adds the cause after the same text.
+    assert status == 4 and err.startswith(f"velmora-batch: {path}: {message}")
 
 
 def test_save_into_a_missing_folder_raises(tmp_path):

@@ -1,26 +1,14 @@
 #include "BatchOptions.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "simulation/NumberText.h"
 
 namespace velmora {
-
-const char* const kBatchUsage =
-    "usage: velmora-batch [--edition 2010B|2010] [--steps N] [--dt VALUE]\n"
-    "                     [--set NAME=VALUE]... [--blockade | --no-blockade] [--cool]\n"
-    "                     [--taoscope | --gravoscope] [--pe-e-out] [--pes1-out] [--pes2-out] "
-    "[--v-form]\n"
-    "                     [--listing coordinates|velocities] [--out FILE|-]\n"
-    "                     [--engine reference|fast] [--threads N]\n"
-    "                     [--trajectory FILE] [--png FILE] [--frames DIR] [--every N]\n"
-    "                     [--size WxH] [--view THETA,PSI,PHI] [--scale S] [--numbers]\n"
-    "                     (INPUT.velm | --square)\n"
-    "       velmora-batch --help | --version\n"
-    "Every --option value may also be written --option=value.\n"
-    "Exit status: 0 done, 2 bad command line, 3 floating-point fault (nothing is written\n"
-    "but the --trajectory rows and --frames of the steps done before it), 4 I/O error.\n";
 
 namespace {
 
@@ -29,36 +17,10 @@ constexpr long long kMaxSteps = 2147483647;
 // More workers than this only wait on each other.
 constexpr long long kMaxThreads = 64;
 
-// Reads the arguments one by one. "--option=value" is taken as "--option"
-// followed by "value", for every option.
-class ArgReader {
- public:
-  explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
-  bool AtEnd() const { return next_ >= args_.size() && !hasAttached_; }
-  std::string Take() {
-    if (hasAttached_) throw UsageError(current_ + " takes no value");
-    const std::string& a = args_[next_++];
-    const auto equals = a.find('=');
-    if (a.rfind("--", 0) != 0 || equals == std::string::npos) return current_ = a;
-    attached_ = a.substr(equals + 1);
-    hasAttached_ = true;
-    return current_ = a.substr(0, equals);
-  }
-  std::string ValueOf(const std::string& option) {
-    if (hasAttached_) {
-      hasAttached_ = false;
-      return attached_;
-    }
-    if (next_ >= args_.size()) throw UsageError(option + " needs a value");
-    return args_[next_++];
-  }
-
- private:
-  const std::vector<std::string>& args_;
-  std::size_t next_ = 0;
-  std::string current_;   // the option last taken
-  std::string attached_;  // its "=value", not yet used
-  bool hasAttached_ = false;
+// What the parse gathers beyond the options themselves.
+struct Parse {
+  BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
+  bool everyGiven = false;
 };
 
 // A plain decimal count in [min, max].
@@ -72,12 +34,10 @@ long long Count(const std::string& option, const std::string& text, long long mi
   return n;
 }
 
-Extended Number(const std::string& option, const std::string& text) {
-  try {
-    return TextToFloat(text, '.');
-  } catch (const ConversionError& e) {
-    throw UsageError(option + ": " + e.what());
-  }
+// An output's name; an empty one would silently write nothing.
+std::string FileName(const std::string& option, const std::string& text) {
+  if (text.empty()) throw UsageError(option + " needs a file name");
+  return text;
 }
 
 // "WxH", each side from 1 to 16384 pixels.
@@ -93,100 +53,132 @@ void TakeView(const std::string& text, PictureOptions& p) {
   const std::size_t a = text.find(','), b = a == std::string::npos ? a : text.find(',', a + 1);
   if (b == std::string::npos || text.find(',', b + 1) != std::string::npos)
     throw UsageError("--view: THETA,PSI,PHI, not '" + text + "'");
-  p.theta = Number("--view", text.substr(0, a));
-  p.psi = Number("--view", text.substr(a + 1, b - a - 1));
-  p.phi = Number("--view", text.substr(b + 1));
+  p.theta = OptionNumber("--view", text.substr(0, a));
+  p.psi = OptionNumber("--view", text.substr(a + 1, b - a - 1));
+  p.phi = OptionNumber("--view", text.substr(b + 1));
 }
 
-// Sets a switch named by a plain flag; false when the flag is none of them.
-bool TakeSwitch(const std::string& a, BatchOptions& o) {
-  ForceSwitches& sw = o.step.switches;
-  if (a == "--blockade") o.step.Blockade = true;
-  else if (a == "--no-blockade") o.step.Blockade = false;
-  else if (a == "--cool") o.step.Cool = true;
-  else if (a == "--taoscope") sw.taoscope = true;
-  else if (a == "--gravoscope") sw.taoscope = false;
-  else if (a == "--pe-e-out") sw.group1Off = true;
-  else if (a == "--pes1-out") sw.group2Off = true;
-  else if (a == "--pes2-out") sw.group3Off = true;
-  else if (a == "--v-form") sw.vForm = true;
-  else if (a == "--square") o.square = true;
-  else if (a == "--numbers") o.pictures.numbers = true;
-  else if (a == "--overwrite-frames") o.pictures.overwriteFrames = true;
-  else return false;
-  return true;
+void TakeEdition(const std::string& v, BatchOptions& o) {
+  if (v == "2010B") o.step.edition = Edition::Velmora2010B;
+  else if (v == "2010") o.step.edition = Edition::Velmora2010;
+  else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
 }
 
-void TakeValued(const std::string& a, ArgReader& in, BatchOptions& o, bool& everyGiven) {
-  if (a == "--edition") {
-    const std::string v = in.ValueOf(a);
-    if (v == "2010B") o.step.edition = Edition::Velmora2010B;
-    else if (v == "2010") o.step.edition = Edition::Velmora2010;
-    else throw UsageError("--edition: 2010B or 2010, not '" + v + "'");
-  } else if (a == "--steps") {
-    o.steps = Count(a, in.ValueOf(a), 0, kMaxSteps);
-  } else if (a == "--dt") {
-    o.dt = Number(a, in.ValueOf(a));
-  } else if (a == "--set") {
-    o.overrides.push_back(ParseOverride(in.ValueOf(a)));
-  } else if (a == "--listing") {
-    const std::string v = in.ValueOf(a);
-    if (v == "coordinates") o.listing = ListingKind::Coordinates;
-    else if (v == "velocities") o.listing = ListingKind::Velocities;
-    else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
-  } else if (a == "--out") {
-    o.outPath = in.ValueOf(a);
-    if (o.outPath.empty()) throw UsageError("--out needs a file name (- for standard output)");
-  } else if (a == "--engine") {
-    const std::string v = in.ValueOf(a);
-    if (v == "reference") o.engine = EngineKind::Reference;
-    else if (v == "fast") o.engine = EngineKind::Fast;
-    else throw UsageError("--engine: reference or fast, not '" + v + "'");
-  } else if (a == "--threads") {
-    o.threads = static_cast<int>(Count(a, in.ValueOf(a), 1, kMaxThreads));
-  } else if (a == "--trajectory") {
-    o.trajectoryPath = in.ValueOf(a);
-  } else if (a == "--every") {
-    o.every = Count(a, in.ValueOf(a), 1, kMaxSteps);
-    everyGiven = true;
-  } else if (a == "--png") {
-    o.pictures.pngPath = in.ValueOf(a);
-  } else if (a == "--frames") {
-    o.pictures.framesDir = in.ValueOf(a);
-  } else if (a == "--size") {
-    TakeSize(in.ValueOf(a), o.pictures);
-  } else if (a == "--view") {
-    TakeView(in.ValueOf(a), o.pictures);
-  } else if (a == "--scale") {
-    o.pictures.scale = Number(a, in.ValueOf(a));
-  } else if (a.rfind("--", 0) == 0) {
-    throw UsageError("unknown option " + a);
-  } else {
-    if (!o.inputPath.empty()) throw UsageError("more than one input document");
-    o.inputPath = a;
+void TakeListing(const std::string& v, BatchOptions& o) {
+  if (v == "coordinates") o.listing = ListingKind::Coordinates;
+  else if (v == "velocities") o.listing = ListingKind::Velocities;
+  else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
+}
+
+void TakeEngine(const std::string& v, BatchOptions& o) {
+  if (v == "reference") o.engine = EngineKind::Reference;
+  else if (v == "fast") o.engine = EngineKind::Fast;
+  else throw UsageError("--engine: reference or fast, not '" + v + "'");
+}
+
+// One option: a flag sets something, a valued option takes the next argument
+// (or the text after "=").
+struct OptionRule {
+  const char* name;
+  void (*flag)(Parse&);
+  void (*valued)(Parse&, const std::string& value);
+};
+
+// Every option there is: the parser knows no other, and --help must list
+// exactly these (a test compares them).
+constexpr OptionRule kOptionRules[] = {
+    {"--help", [](Parse& p) { p.o.help = true; }, nullptr},
+    {"-h", [](Parse& p) { p.o.help = true; }, nullptr},
+    {"--version", [](Parse& p) { p.o.version = true; }, nullptr},
+    {"--quiet", [](Parse& p) { p.o.quiet = true; }, nullptr},
+    {"--square", [](Parse& p) { p.o.square = true; }, nullptr},
+    {"--blockade", [](Parse& p) { p.o.step.Blockade = true; }, nullptr},
+    {"--no-blockade", [](Parse& p) { p.o.step.Blockade = false; }, nullptr},
+    {"--cool", [](Parse& p) { p.o.step.Cool = true; }, nullptr},
+    {"--taoscope", [](Parse& p) { p.o.step.switches.taoscope = true; }, nullptr},
+    {"--gravoscope", [](Parse& p) { p.o.step.switches.taoscope = false; }, nullptr},
+    {"--pe-e-out", [](Parse& p) { p.o.step.switches.group1Off = true; }, nullptr},
+    {"--pes1-out", [](Parse& p) { p.o.step.switches.group2Off = true; }, nullptr},
+    {"--pes2-out", [](Parse& p) { p.o.step.switches.group3Off = true; }, nullptr},
+    {"--v-form", [](Parse& p) { p.o.step.switches.vForm = true; }, nullptr},
+    {"--numbers", [](Parse& p) { p.o.pictures.numbers = true; }, nullptr},
+    {"--overwrite-frames", [](Parse& p) { p.o.pictures.overwriteFrames = true; }, nullptr},
+    {"--edition", nullptr, [](Parse& p, const std::string& v) { TakeEdition(v, p.o); }},
+    {"--steps", nullptr, [](Parse& p, const std::string& v) { p.o.steps = Count("--steps", v, 0, kMaxSteps); }},
+    {"--dt", nullptr, [](Parse& p, const std::string& v) { p.o.dt = OptionNumber("--dt", v); }},
+    {"--set", nullptr, [](Parse& p, const std::string& v) { p.o.overrides.push_back(ParseOverride(v)); }},
+    {"--listing", nullptr, [](Parse& p, const std::string& v) { TakeListing(v, p.o); }},
+    {"--out", nullptr,
+     [](Parse& p, const std::string& v) {
+       if (v.empty()) throw UsageError("--out needs a file name (- for standard output)");
+       p.o.outPath = v;
+     }},
+    {"--engine", nullptr, [](Parse& p, const std::string& v) { TakeEngine(v, p.o); }},
+    {"--threads", nullptr,
+     [](Parse& p, const std::string& v) { p.o.threads = static_cast<int>(Count("--threads", v, 1, kMaxThreads)); }},
+    {"--trajectory", nullptr,
+     [](Parse& p, const std::string& v) { p.o.trajectoryPath = FileName("--trajectory", v); }},
+    {"--every", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.every = Count("--every", v, 1, kMaxSteps);
+       p.everyGiven = true;
+     }},
+    {"--png", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.pngPath = FileName("--png", v); }},
+    {"--frames", nullptr,
+     [](Parse& p, const std::string& v) {
+       if (v.empty()) throw UsageError("--frames needs a folder name");
+       p.o.pictures.framesDir = v;
+     }},
+    {"--size", nullptr, [](Parse& p, const std::string& v) { TakeSize(v, p.o.pictures); }},
+    {"--view", nullptr, [](Parse& p, const std::string& v) { TakeView(v, p.o.pictures); }},
+    {"--scale", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.scale = OptionNumber("--scale", v); }},
+};
+
+const OptionRule* RuleFor(const std::string& name) {
+  const auto rule = std::find_if(std::begin(kOptionRules), std::end(kOptionRules),
+                                 [&](const OptionRule& r) { return name == r.name; });
+  return rule == std::end(kOptionRules) ? nullptr : rule;
+}
+
+// An argument that is no option: the input document.
+void TakeInput(const std::string& path, BatchOptions& o) {
+  if (!o.inputPath.empty()) throw UsageError("more than one input document");
+  if (path.empty()) throw UsageError("the input document needs a file name");
+  o.inputPath = path;
+}
+
+// Takes the option at args[i], and its value from args[i + 1] unless it came
+// as "--option=value" (only the first "=" splits). Returns the index of the
+// last argument used.
+std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Parse& p) {
+  const std::string& arg = args[i];
+  const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+  const bool joined = equals != std::string::npos;
+  const std::string name = arg.substr(0, equals);
+  const OptionRule* rule = RuleFor(name);
+  if (rule == nullptr) throw UsageError("unknown option " + name);
+  if (rule->flag != nullptr) {
+    if (joined) throw UsageError(name + " takes no value");
+    rule->flag(p);
+    return i;
   }
+  if (joined) {
+    rule->valued(p, arg.substr(equals + 1));
+    return i;
+  }
+  if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+  rule->valued(p, args[i + 1]);
+  return i + 1;
 }
 
-}  // namespace
-
-BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
-  BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
-  ArgReader in(args);
-  bool everyGiven = false;
-  while (!in.AtEnd()) {
-    const std::string a = in.Take();
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (!TakeSwitch(a, o)) TakeValued(a, in, o, everyGiven);
-  }
-  if (o.help || o.version) return o;
+// The rules between options, once all are read.
+void CheckTogether(const BatchOptions& o, bool everyGiven) {
   if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
     throw UsageError("--every goes with --trajectory or --frames");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers;
   if (drawing && !p.Wanted()) throw UsageError("--size, --view, --scale and --numbers go with --png or --frames");
-  o.pictures.Taoscope = o.step.switches.taoscope;
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
@@ -194,7 +186,40 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     throw UsageError("--cool: edition 2010 has no cooling");
   if (o.outPath == kStandardOutput && o.listing != ListingKind::None)
     throw UsageError("--out - and --listing both want standard output");
-  return o;
+}
+
+}  // namespace
+
+Extended OptionNumber(const std::string& option, const std::string& text) {
+  Extended value;
+  try {
+    value = TextToFloat(text, '.');
+  } catch (const ConversionError& e) {
+    throw UsageError(option + ": " + e.what());
+  }
+  if (!std::isfinite(value)) throw UsageError(option + ": a finite number, not '" + text + "'");
+  return value;
+}
+
+std::vector<std::string> BatchOptionNames() {
+  std::vector<std::string> names;
+  for (const OptionRule& rule : kOptionRules) names.push_back(rule.name);
+  return names;
+}
+
+BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
+  Parse p;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') TakeInput(arg, p.o);
+    else if (arg == "--") optionsEnded = true;
+    else i = TakeOption(args, i, p);
+  }
+  if (p.o.help || p.o.version) return p.o;
+  CheckTogether(p.o, p.everyGiven);
+  p.o.pictures.Taoscope = p.o.step.switches.taoscope;
+  return p.o;
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchHelp.h"
 #include "BatchPictures.h"
 #include "ParameterOverrides.h"
 #include "simulation/Extended.h"
@@ -30,6 +31,7 @@ struct BatchOptions {
   std::string trajectoryPath;    // empty: no trajectory
   long long every = 1;           // steps between trajectory rows and frames
   PictureOptions pictures;
+  bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop
   bool version = false;          // print the version and stop
 };
@@ -40,10 +42,16 @@ class UsageError : public std::runtime_error {
 };
 
 // Reads the arguments after the program name; a bad option throws
-// UsageError with a one-line reason.
+// UsageError with a one-line reason. Anything beginning with '-' is an
+// option, up to a "--" that ends the options; "-" alone is a file name.
 BatchOptions ParseBatchOptions(const std::vector<std::string>& args);
 
-extern const char* const kBatchUsage;
+// Every option the parser knows, "-h" and "--help" among them.
+std::vector<std::string> BatchOptionNames();
+
+// A number of an option's value: '.' as the decimal separator, finite
+// (NAN and INF would only run to a result of NaNs). Else UsageError.
+Extended OptionNumber(const std::string& option, const std::string& text);
 
 // The --out value that sends the document to standard output.
 inline const char* const kStandardOutput = "-";

@@ -1,13 +1,13 @@
 #include "BatchRun.h"
 
+#include "IoErrorText.h"
 #include "OutputPaths.h"
 #include "PictureOutputs.h"
+#include "Progress.h"
 #include "StandardOutput.h"
 #include "TrajectoryFile.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -49,29 +49,6 @@ std::unique_ptr<StepEngine> EngineFor(const BatchOptions& o) {
   return MakeEngine(o.threads);
 }
 
-class Progress {
- public:
-  Progress(std::ostream& err, bool enabled, long long total) : err_(err), enabled_(enabled), total_(total) {}
-  void Report(long long done) {
-    if (!enabled_) return;
-    const auto now = Clock::now();
-    if (now - last_ < std::chrono::milliseconds(500) && done != total_) return;
-    last_ = now;
-    const double seconds = std::chrono::duration<double>(now - start_).count();
-    err_ << "\rsteps " << done << "/" << total_ << ", " << static_cast<long long>(seconds > 0 ? done / seconds : 0)
-         << " steps/s   " << std::flush;
-    if (done == total_) err_ << "\n";
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-  std::ostream& err_;
-  bool enabled_;
-  long long total_;
-  Clock::time_point start_ = Clock::now();
-  Clock::time_point last_ = start_;
-};
-
 void PrintListing(const TaonState& st, ListingKind kind, std::ostream& out) {
   const bool velocities = kind == ListingKind::Velocities;
   for (int i = 1; i <= st.TaonCount; ++i) {
@@ -96,29 +73,6 @@ void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buff
   }
   if (o.outPath == kStandardOutput) WriteDocumentTo(out, st, buffer);
   else if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
-}
-
-// Words for the codes that have no message of their own, where no errno
-// tells more.
-const char* WordsForCode(int code) {
-  switch (code) {
-    case IoCode::WriteFault: return "write fault";
-    case IoCode::ReadFault: return "read fault";
-    case IoCode::GeneralFailure: return "general failure";
-    case IoCode::SharingViolation: return "sharing violation";
-    case IoCode::NotOpenForOutput: return "file not open for output";
-    default: return "unknown error";
-  }
-}
-
-// "FILE: MESSAGE", and for a bare "I/O error N" the system's words for it:
-// "cube.velm: I/O error 29 (No space left on device)".
-std::string DescribeIoError(const IoError& e) {
-  std::string text = e.Path().empty() ? std::string() : e.Path() + ": ";
-  text += e.what();
-  if (e.what() == "I/O error " + std::to_string(e.Code()))
-    text += std::string(" (") + (e.SystemError() != 0 ? std::strerror(e.SystemError()) : WordsForCode(e.Code())) + ")";
-  return text;
 }
 
 // What a run writes along the way: trajectory rows and frames, at step 0
@@ -147,7 +101,7 @@ class Samples {
 };
 
 int ReportUsageError(const UsageError& e, std::ostream& err) {
-  err << "velmora-batch: " << e.what() << "\n" << kBatchUsage;
+  err << "velmora-batch: " << e.what() << "\n" << kBatchSynopsis << kBatchTryHelp;
   return kExitUsage;
 }
 
@@ -189,7 +143,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     auto engine = EngineFor(o);
     Samples samples(o, pictures ? &*pictures : nullptr, out);
     samples.AfterStep(st, 0);
-    Progress progress(err, showProgress && o.steps > 0, o.steps);
+    Progress progress(err, showProgress && !o.quiet && o.steps > 0, o.steps);
     RunSession session(*engine, st, 0);
     for (n = 1; n <= o.steps; ++n) {
       session.Step(o.step);

@@ -18,9 +18,10 @@ inline constexpr int kExitFault = 3;
 inline constexpr int kExitIo = 4;  // also any other refusal of the system
 
 // Runs the command line `args` (without the program name). The listing goes
-// to `out`, messages to `err`; `showProgress` prints steps done and steps per
-// second to `err` as the run goes. `pictures` draws --png and --frames; a
-// runner built without it refuses those options.
+// to `out`, messages to `err`; `showProgress` (standard error is a terminal)
+// shows the progress line on `err` as the run goes, unless --quiet.
+// `pictures` draws --png and --frames; a runner built without it refuses
+// those options.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              bool showProgress, PictureWriterMaker pictures = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "BatchOptions.h"
 #include "simulation/DocumentValues.h"
-#include "simulation/NumberText.h"
 
 namespace velmora {
 
@@ -22,11 +21,7 @@ ParameterOverride ParseOverride(const std::string& text) {
   const std::string name = text.substr(0, eq);
   for (const DocumentValue& value : kDocumentValues) {
     if (eq == std::string::npos || name != value.name) continue;
-    try {
-      return {value.member, name, TextToFloat(text.substr(eq + 1), '.')};
-    } catch (const ConversionError& e) {
-      throw UsageError(std::string("--set ") + name + ": " + e.what());
-    }
+    return {value.member, name, OptionNumber("--set " + name, text.substr(eq + 1))};
   }
   throw UsageError("--set: NAME=VALUE with NAME one of " + ValueNames() + ", not '" + text + "'");
 }

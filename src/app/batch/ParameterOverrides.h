@@ -17,8 +17,8 @@ struct ParameterOverride {
 };
 
 // Reads "NAME=VALUE": NAME one of the names of kDocumentValues (Dt, A1 ..
-// D3), VALUE a number with '.' as the decimal separator. A bad text throws
-// UsageError.
+// D3), VALUE a finite number with '.' as the decimal separator. A bad text
+// throws UsageError.
 ParameterOverride ParseOverride(const std::string& text);
 
 // Sets each field in the order given, so a later override of one name wins.

@@ -29,6 +29,16 @@ inline unsigned __int128 OrderKey(const Extended& x) {
   return (static_cast<unsigned __int128>(SignExponent(x)) << 64) | significand;
 }
 
+// The explicit integer bit of the significand, set in every normal value the
+// processor makes. A value read from a damaged document may have a non-zero
+// exponent without it (an "unnormal"), which the processor refuses as an
+// invalid operand.
+inline bool HasIntegerBit(const Extended& x) {
+  std::uint64_t significand;
+  std::memcpy(&significand, &x, sizeof significand);
+  return (significand >> 63) != 0;
+}
+
 // lo <= x <= hi for positive finite bounds; false for every negative value,
 // NaN and infinity.
 inline bool InRange(Extended x, Extended lo, Extended hi) {

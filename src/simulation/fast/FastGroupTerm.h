@@ -82,7 +82,9 @@ inline GroupConstants MakeGroupConstants(Extended P) {
   k.ratio = kRatio / P;
   k.g = Power(k.ratio, Extended(-1));
   k.s18Factor = kS18Factor / P;
-  k.tame = bits::InRange(P, kTameLow, kTameHigh);
+  // An unnormal P turns every operation with it into NaN: no lemma holds,
+  // and the search for its acting distances would never end.
+  k.tame = bits::InRange(P, kTameLow, kTameHigh) && bits::HasIntegerBit(P);
   return k;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -293,6 +294,16 @@ const FaultCase kFaultCases[] = {
        sc.state.VeloX[33] = sc.state.NextVeloX[33] = 1;
      },
      "", Path::Fast},
+    {"an unnormal D2 (its integer bit clear, as in a damaged document) is an invalid operand",
+     [](Scenario& sc) {
+       unsigned char bytes[sizeof(Extended)];
+       std::memcpy(bytes, &sc.state.D2, sizeof bytes);
+       bytes[7] &= 0x7F;
+       std::memcpy(&sc.state.D2, bytes, sizeof bytes);
+       Place(sc.state, 30, 0, 0, 0);
+       Place(sc.state, 31, 1, 0, 0);
+     },
+     kInvalidOperationText, Path::Replayed},
     {"a NaN position spreads without a fault",
      [](Scenario& sc) {
        Place(sc.state, 1, 0, 0, 0);

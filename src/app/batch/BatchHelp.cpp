@@ -1,0 +1,122 @@
+#include "BatchHelp.h"
+
+namespace velmora {
+
+// The help is the runner's manual page too: help2man reads it (GNU layout:
+// the "Usage:" lines, option lines indented with descriptions from one
+// column, "Heading:" lines for groups), so it keeps that shape.
+#define VELMORA_BATCH_SYNOPSIS \
+  "Usage: velmora-batch [OPTION]... (INPUT.velm | --square)\n" \
+  "  or:  velmora-batch (--help | --version)\n"
+
+const char* const kBatchSynopsis = VELMORA_BATCH_SYNOPSIS;
+
+const char* const kBatchUsage = VELMORA_BATCH_SYNOPSIS R"(Run a taon document, or the easy square, for a number of steps without a
+window, by the step rules of the windows; then print a listing and write the
+final state as a document. The same input and options give the same bytes on
+every run and with any number of threads.
+
+Without options a run starts as the main window does: edition 2010B, Blockade
+on, Cool off, Gravoscope, the four force switches off, the time step of the
+document. Numbers take '.' as the decimal separator and must be finite. A
+value may also be joined to its option by '=', as in --steps=100.
+
+Input:
+  INPUT.velm                the taon document to start from
+      --square              start from the easy square instead of a document
+      --                    end of the options: the next argument is
+                            INPUT.velm, even when it begins with '-'
+
+The run:
+      --steps N             the number of steps, 0 to 2147483647 (default 0)
+      --edition 2010B|2010  the edition whose step rules apply (frozen taons,
+                            cooling); default 2010B
+      --dt VALUE            replace the document's time step Dt
+      --set NAME=VALUE      replace Dt or one of the force parameters A1, B1,
+                            A2, B2, C2, D2, A3, B3, C3, D3 before the first
+                            step, exactly as a document holding the value
+                            would; may be repeated, the last one of a name
+                            wins; Dt not together with --dt
+      --blockade            hold the edition's frozen taons in place
+                            (the default)
+      --no-blockade         let the frozen taons move
+      --cool                damp the velocities at every step (edition 2010B
+                            only; default off)
+      --taoscope            the Taoscope scheme of the force law, and its
+                            colours in pictures (default Gravoscope)
+      --gravoscope          the Gravoscope scheme (the default)
+      --pe-e-out            the window's force switch "PE, E-out" (default off)
+      --pes1-out            the force switch "PES1-out" (default off)
+      --pes2-out            the force switch "PES2-out" (default off)
+      --v-form              the force switch "v-PE or E" (default off)
+      --engine reference|fast
+                            the step engine; both give the same bits
+                            (default fast)
+      --threads N           worker threads of the fast engine, 1 to 64
+                            (default one per core)
+
+Results:
+      --listing coordinates|velocities
+                            after the run, print one line per taon on
+                            standard output: its number and three values,
+                            tab-separated, in the window's number text (empty
+                            for an absent taon); default no listing
+      --out FILE            write the final state as a taon document, replacing
+                            FILE only once it is complete; - writes it to
+                            standard output (not with --listing); default none
+      --trajectory FILE     write the CSV rows step,taon,x,y,z,vx,vy,vz of the
+                            present taons at step 0 and every N steps, each
+                            step as soon as it is done; - writes them to
+                            standard output; default none
+      --every N             steps between trajectory rows and between frames,
+                            1 to 2147483647 (default 1)
+
+Pictures (drawn offscreen as the main window draws; not in a build without Qt):
+      --png FILE            draw the final scene into FILE, in the format its
+                            extension names (.png, .jpg, .jpeg, .webp where Qt
+                            has it); - writes a PNG to standard output;
+                            default none
+      --frames DIR          draw DIR/frame-000000.png, frame-000001.png ... at
+                            step 0 and every N steps; DIR is made if missing;
+                            a DIR that already holds frames is refused;
+                            default none
+      --overwrite-frames    remove the frames already in DIR first
+      --size WxH            the pictures' width and height in pixels, 1 to
+                            16384 each (default 703x217, the window's scene)
+      --view THETA,PSI,PHI  the three angles of the view in radians
+                            (default 0,0,0, the window's start view)
+      --scale S             a distance of 1 spans S/2 pixels (default 120)
+      --numbers             write the taon numbers, as Show Numbers of Points
+                            does (default off)
+
+Other:
+      --quiet               show no progress line
+  -h, --help                print this help and exit
+      --version             print the version and exit
+
+A run with standard error on a terminal shows there the steps done, the steps
+per second and the time left, refreshed a few times a second.
+
+No output may name the input document or another output, under any
+spelling or link; such a command line is refused before the first step.
+
+Exit status:
+  0  done
+  2  a bad command line: the reason and the usage go to standard error
+  3  a floating-point fault, reported as "step N: MESSAGE"; no document,
+     listing or final picture is written, while the trajectory rows and the
+     frames of the steps completed before the fault are kept. A picture
+     that cannot be drawn is reported as "picture FILE: MESSAGE"; after a
+     complete run the document and the listing are written before it
+  4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
+     another refusal of the system
+
+Examples:
+  $ velmora-batch --steps 2000 --listing coordinates stable.velm
+  $ velmora-batch --square --steps 100 --out square-100.velm
+  $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
+)";
+
+const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";
+
+}  // namespace velmora
