@@ -1,6 +1,7 @@
 # What Debian wants in usr/share/doc/PACKAGE of every package: the
 # copyright file in the machine-readable format, made from LICENSE (so the
-# licence text is kept in one place), and changelog.Debian.gz (gzip -9n).
+# licence text is kept in one place), and changelog.Debian.gz (gzip -9n);
+# and the package's lintian overrides, each with its reason.
 # They are installed only into the packages: each by a component of its own
 # that a plain `cmake --install` leaves out (EXCLUDE_FROM_ALL).
 #   velmora_debian_docs(PACKAGE COMPONENT)
@@ -30,4 +31,6 @@ add_custom_target(velmora_debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debia
 function(velmora_debian_docs package component)
   install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/debian/lintian-overrides RENAME ${package}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component} EXCLUDE_FROM_ALL)
 endfunction()

@@ -52,6 +52,9 @@ if(TARGET _velmora)
   set(CPACK_COMPONENT_PYTHON_GROUP python3)
   set(CPACK_COMPONENT_PYTHON_DEBIAN_DOCS_GROUP python3)
   velmora_debian_docs(python3-velmora python_debian_docs)
+  # The interpreter the module was built for (found again: python/ found it
+  # in its own scope).
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(python_version ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
   math(EXPR python_next_minor "${Python3_VERSION_MINOR} + 1")
   set(CPACK_DEBIAN_PYTHON3_PACKAGE_NAME python3-velmora)
@@ -68,8 +71,11 @@ records trajectories as numpy arrays and draws scene pictures.]=])
   set(CPACK_VELMORA_PYTHON_INSTALL_DIR ${VELMORA_PYTHON_INSTALL_DIR})
 endif()
 
-# Refuses, when the packages are made, a build not configured for them.
+# Refuses, when the packages are made, a build not configured for them;
+# strips the staged files as Debian does.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
+set(CPACK_VELMORA_STRIP ${CMAKE_STRIP})
 set(CPACK_VELMORA_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # Only the package generator this project uses; no source packages.
 set(CPACK_GENERATOR DEB)

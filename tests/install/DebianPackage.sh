@@ -5,14 +5,20 @@
 # and the hardened runner giving the same bits as the test build's.
 #   DebianPackage.sh BUILD_DIR SOURCE_DIR VELMORA_BATCH
 set -euo pipefail
-build=$1
-source=$2
-batch=$3
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+batch=$(realpath "$3")
 package_build=$build/package-build
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+
+# The test build, configured for no package, is refused with the option to
+# give.
+refused=$( (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/refused") 2>&1) && \
+  fail "cpack made a package without a maintainer"
+grep -q "configure with -D" <<<"$refused" || fail "cpack's refusal: $refused"
 
 # The package build: configured once, then brought up to date on each run,
 # with the test build's generator and compiler launcher.
@@ -34,7 +40,8 @@ names() { tr ',|' '\n\n' <<<"$1" | awk '{print $1}'; }
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   names "$depends" | grep -qxF "$package" || fail "velmora's Depends lacks $package"
 done
-contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '{print $6}' <<<"$listing")
 for file in ./usr/bin/velmora2010b ./usr/bin/velmora2010 ./usr/bin/velmora-batch \
             ./usr/share/velmora/help/HlpArtUk.html ./usr/share/velmora/examples/stable.velm \
             ./usr/share/velmora/examples/sweep.sh \
@@ -45,7 +52,7 @@ for file in ./usr/bin/velmora2010b ./usr/bin/velmora2010 ./usr/bin/velmora-batch
             ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.Debian.gz; do
   grep -qxF "$file" <<<"$contents" || fail "velmora lacks $file"
 done
-dpkg-deb -c "$deb" | grep -q '^-rwxr-xr-x .* \./usr/share/velmora/examples/sweep\.sh$' || fail "sweep.sh not executable"
+grep -qE '^-rwxr-xr-x .* \./usr/share/velmora/examples/sweep\.sh$' <<<"$listing" || fail "sweep.sh not executable"
 # Nothing of the build, the tests or the Python module.
 ! grep -qE 'test|bench|/include/|python' <<<"$contents" || fail "velmora holds test, bench, header or Python files"
 debs=("$deb")
@@ -75,18 +82,19 @@ else
 fi
 
 # lintian: no error and no warning (informational tags are shown).
-lintian_out=$(lintian --info --display-info --no-tag-display-limit "${debs[@]}" 2>&1) || true
+lintian_out=$(lintian --display-info --tag-display-limit 0 "${debs[@]}" 2>&1) || true
 echo "lintian:"
 echo "${lintian_out:-  (nothing)}"
 ! grep -qE '^[EW]: ' <<<"$lintian_out" || fail "lintian reports errors or warnings"
 
 # The programs and the module are hardened: PIE, stack protector, fortified
-# libc calls, read-only relocations and immediate binding.
+# libc calls, read-only relocations and immediate binding. (Control-flow
+# protection is no flag of Debian 12's dpkg-buildflags.)
 root=$scratch/root
 for d in "${debs[@]}"; do dpkg-deb -x "$d" "$root"; done
 binaries=("$root"/usr/bin/velmora2010b "$root"/usr/bin/velmora2010 "$root"/usr/bin/velmora-batch)
 [ -d "$build/python/velmora" ] && binaries+=("$root"/usr/lib/python3/dist-packages/velmora/_velmora.*.so)
-hardening-check "${binaries[@]}" || fail "hardening-check"
+hardening-check --nocfprotection "${binaries[@]}" || fail "hardening-check"
 
 # Hardening changes no result: the packaged runner and the test build's
 # write the same document, for both engines and both editions.
