@@ -10,7 +10,10 @@
 #   share/mime/packages/      the *.velm document type
 #   share/icons/hicolor/      the program icon, PNG sizes and scalable
 #   share/man/man1/           manual pages of the three programs (ManPages.cmake)
-#   share/doc/velmora/        README, LICENSE
+#   share/doc/velmora/        README, LICENSE (in the Debian package the
+#                             copyright file and the changelog in its place:
+#                             Package.cmake)
+#   lib/python3.X/dist-packages/velmora/  the Python module (python/, component python)
 #
 # Uninstall: `cmake --build BUILD --target uninstall` removes every file the
 # last install listed in BUILD/install_manifest.txt.
