@@ -33,8 +33,8 @@ set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENTS_ALL Unspecified velmora_debian_docs)
 set(CPACK_COMPONENT_UNSPECIFIED_GROUP programs)
 set(CPACK_COMPONENT_VELMORA_DEBIAN_DOCS_GROUP programs)
-velmora_debian_docs(velmora velmora_debian_docs)
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME velmora)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${CPACK_PACKAGE_NAME})
+velmora_debian_docs(${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME} velmora_debian_docs)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS
@@ -51,13 +51,13 @@ if(TARGET _velmora)
   list(APPEND CPACK_COMPONENTS_ALL python python_debian_docs)
   set(CPACK_COMPONENT_PYTHON_GROUP python3)
   set(CPACK_COMPONENT_PYTHON_DEBIAN_DOCS_GROUP python3)
-  velmora_debian_docs(python3-velmora python_debian_docs)
   # The interpreter the module was built for (found again: python/ found it
   # in its own scope).
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(python_version ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
   math(EXPR python_next_minor "${Python3_VERSION_MINOR} + 1")
   set(CPACK_DEBIAN_PYTHON3_PACKAGE_NAME python3-velmora)
+  velmora_debian_docs(${CPACK_DEBIAN_PYTHON3_PACKAGE_NAME} python_debian_docs)
   set(CPACK_DEBIAN_PYTHON3_PACKAGE_SECTION python)
   # The compiled part is built for this interpreter's version only.
   set(CPACK_DEBIAN_PYTHON3_PACKAGE_DEPENDS

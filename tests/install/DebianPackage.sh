@@ -12,21 +12,25 @@ package_build=$build/package-build
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in lintian hardening-check dpkg-deb; do
+  command -v "$tool" >/dev/null || fail "no $tool (scripts/install-deps test installs it)"
+done
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 
 # The test build, configured for no package, is refused with the option to
 # give.
 refused=$( (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/refused") 2>&1) && \
   fail "cpack made a package without a maintainer"
-grep -q "configure with -D" <<<"$refused" || fail "cpack's refusal: $refused"
+grep -q "VELMORA_PACKAGE_MAINTAINER" <<<"$refused" || fail "cpack's refusal: $refused"
 
 # The package build: configured once, then brought up to date on each run,
-# with the test build's generator and compiler launcher.
+# with the test build's generator, compiler launcher and Python choice.
 launcher=$(cache CMAKE_CXX_COMPILER_LAUNCHER)
 cmake -S "$source" -B "$package_build" -G "$(cache CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE=Release \
   ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} -DCMAKE_INSTALL_PREFIX=/usr \
   -DVELMORA_HARDENING=ON -DVELMORA_PACKAGE_MAINTAINER="Velmora Test <velmora-test@example.org>" \
-  -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >"$scratch/configure.log" || \
+  -DVELMORA_BUILD_PYTHON="$(cache VELMORA_BUILD_PYTHON)" -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \
+  >"$scratch/configure.log" || \
   { cat "$scratch/configure.log"; fail "configuring the package build"; }
 cmake --build "$package_build" >"$scratch/build.log" 2>&1 || { tail -50 "$scratch/build.log"; fail "package build"; }
 (cd "$scratch" && cpack --config "$package_build/CPackConfig.cmake" -G DEB -B "$scratch/out" >/dev/null)
