@@ -2,13 +2,18 @@
 #
 #   bin/                      velmora2010b, velmora2010, velmora-batch
 #   share/velmora/help/       the help pages (found from the programs' own folder)
-#   share/velmora/examples/   example documents with their comment files
+#   share/velmora/examples/   example documents with their comment files,
+#                             the sweep scripts (sweep_centroid.py with the
+#                             Python module, component python)
 #   share/applications/       a desktop entry per edition
 #   share/metainfo/           AppStream metainfo per edition
 #   share/mime/packages/      the *.velm document type
 #   share/icons/hicolor/      the program icon, PNG sizes and scalable
-#   share/man/man1/           manual pages of the three programs
-#   share/doc/velmora/        README, LICENSE
+#   share/man/man1/           manual pages of the three programs (ManPages.cmake)
+#   share/doc/velmora/        README, LICENSE (in the Debian package the
+#                             copyright file and the changelog in its place:
+#                             Package.cmake)
+#   lib/python3.X/dist-packages/velmora/  the Python module (python/, component python)
 #
 # Uninstall: `cmake --build BUILD --target uninstall` removes every file the
 # last install listed in BUILD/install_manifest.txt.
@@ -28,6 +33,12 @@ file(GLOB VELMORA_INSTALLED_HELP ${CMAKE_SOURCE_DIR}/help/*.html)
 install(FILES ${VELMORA_INSTALLED_HELP} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/help)
 file(GLOB VELMORA_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.velm ${CMAKE_SOURCE_DIR}/examples/*.txt)
 install(FILES ${VELMORA_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/sweep.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples)
+# The Python sweep needs the module, so it comes with it.
+if(TARGET _velmora)
+  install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/sweep_centroid.py
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples COMPONENT python)
+endif()
 
 foreach(id ${VELMORA_APP_IDS})
   install(FILES ${VELMORA_DATA}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -43,20 +54,7 @@ endforeach()
 install(FILES ${VELMORA_DATA}/icons/${VELMORA_ICON_NAME}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Manual pages, compressed as Debian wants them (gzip -n: no time stamp, so
-# the bytes do not change from build to build).
-set(VELMORA_MAN_PAGES)
-foreach(page velmora2010b velmora2010 velmora-batch)
-  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
-  add_custom_command(OUTPUT ${compressed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND gzip -9n -c ${VELMORA_DATA}/man/${page}.1 > ${compressed}
-    DEPENDS ${VELMORA_DATA}/man/${page}.1
-    VERBATIM)
-  list(APPEND VELMORA_MAN_PAGES ${compressed})
-endforeach()
-add_custom_target(velmora_man_pages ALL DEPENDS ${VELMORA_MAN_PAGES})
-install(FILES ${VELMORA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
 
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 

@@ -8,6 +8,8 @@
 
 #include "app/commandline/CommandLine.h"
 #include "app/commandline/QtArguments.h"
+#include "app/commandline/QtOptions.h"
+#include "app/commandline/WindowHelp.h"
 
 namespace velmora {
 namespace {
@@ -85,9 +87,9 @@ TEST(WindowCommandLine, AnswersPrintToTheRightStreamWithTheirStatus) {
     int status;
     std::string outStart, errStart;
   } cases[] = {
-      {"--help", 0, "usage: velmora2010b ", ""},
+      {"--help", 0, "Usage: velmora2010b ", ""},
       {"--version", 0, "velmora2010b 1.", ""},
-      {"--bogus", 2, "", "velmora2010b: unknown option --bogus\nusage: velmora2010b "},
+      {"--bogus", 2, "", "velmora2010b: unknown option --bogus\nUsage: velmora2010b "},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
@@ -96,6 +98,58 @@ TEST(WindowCommandLine, AnswersPrintToTheRightStreamWithTheirStatus) {
     EXPECT_EQ(err.str().substr(0, c.errStart.size()), c.errStart) << c.arg;
     EXPECT_EQ(out.str().empty(), c.outStart.empty()) << c.arg;
   }
+}
+
+// The option entries of --help: lines that start "  -", each with its
+// spellings ("-h, --help") and the name of its value, if any.
+struct HelpEntry {
+  std::vector<std::string> spellings;
+  std::string value;
+};
+
+std::vector<HelpEntry> HelpEntries(const std::string& help) {
+  std::vector<HelpEntry> entries;
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("  -")) continue;
+    std::istringstream words(line);
+    HelpEntry entry;
+    for (std::string word; words >> word;) {
+      if (word.starts_with("-")) {
+        if (word.ends_with(",")) word.pop_back();
+        entry.spellings.push_back(word);
+        if (line.find(word + ",") != std::string::npos) continue;
+        // A value, written in capitals, may follow the last spelling.
+        if (words >> word && word.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == 0) entry.value = word;
+      }
+      break;
+    }
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+TEST(WindowHelp, TheParserTakesEveryOptionTheHelpLists) {
+  const std::vector<HelpEntry> entries = HelpEntries(WindowHelp("velmora2010b", "Velmora2010B"));
+  ASSERT_EQ(entries.size(), 3 + QtOptions().size());
+  for (const HelpEntry& entry : entries) {
+    for (const std::string& spelling : entry.spellings) {
+      std::vector<std::string> args = {spelling};
+      if (!entry.value.empty()) args.push_back("x");
+      const WindowCommandLine c = Parse(args);
+      EXPECT_NE(c.action, WindowAction::UsageError) << spelling << ": " << c.error;
+      // A value the help announces is taken with the option, not as a document.
+      EXPECT_EQ(c.document, "") << spelling;
+      if (entry.value.empty() && spelling != "--" && c.action == WindowAction::Run) {
+        EXPECT_FALSE(Parse({spelling, "x"}).document.empty()) << spelling << " takes no value";
+      }
+    }
+  }
+}
+
+TEST(WindowHelp, FitsAnEightyColumnTerminal) {
+  std::istringstream lines(WindowHelp("velmora2010b", "Velmora2010B"));
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
 TEST(QtArguments, GivesAWritableArgvEndedByANullPointer) {

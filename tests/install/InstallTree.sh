@@ -30,6 +30,7 @@ expected=(
   share/icons/hicolor/scalable/apps/io.github.velmora.Velmora.svg
   share/man/man1/velmora2010b.1.gz share/man/man1/velmora2010.1.gz share/man/man1/velmora-batch.1.gz
   share/doc/velmora/LICENSE share/doc/velmora/README.md
+  share/velmora/examples/sweep.sh
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/io.github.velmora.Velmora.png")
@@ -39,7 +40,9 @@ for example in "$source"/examples/*.velm; do
   expected+=("share/velmora/examples/$name.velm" "share/velmora/examples/$name..txt")
 done
 for file in "${expected[@]}"; do [ -f "$prefix/$file" ] || fail "not installed: $file"; done
-for program in velmora2010b velmora2010 velmora-batch; do [ -x "$prefix/bin/$program" ] || fail "$program not executable"; done
+for program in bin/velmora2010b bin/velmora2010 bin/velmora-batch share/velmora/examples/sweep.sh; do
+  [ -x "$prefix/$program" ] || fail "$program not executable"
+done
 installed=$(grep -c "" "$manifest")
 [ "$installed" -eq "${#expected[@]}" ] || fail "installed $installed files, expected ${#expected[@]}"
 
@@ -52,13 +55,13 @@ done
 
 # Manual pages are gzip files of man source.
 for page in velmora2010b velmora2010 velmora-batch; do
-  zcat "$prefix/share/man/man1/$page.1.gz" | head -1 | grep -q "^\.TH ${page^^} 1" || fail "man page $page"
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} \"1\"" || fail "man page $page"
 done
 
 # The programs answer without a display, and find the help pages from
 # their own folder.
 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora2010b" --version | grep -q '^velmora2010b [0-9]' || fail "--version"
-env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora2010" --help | grep -q '^usage: velmora2010 ' || fail "--help"
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/velmora2010" --help | grep -qi '^usage: velmora2010 ' || fail "--help"
 # Read whole: the runner reports a reader that leaves early as an I/O error.
 help=$("$prefix/bin/velmora-batch" --help) || fail "velmora-batch --help"
 grep -q '^Usage: velmora-batch ' <<<"$help" || fail "velmora-batch --help"

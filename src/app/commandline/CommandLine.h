@@ -39,8 +39,4 @@ inline constexpr int kExitBadCommandLine = 2;
 int AnswerWithoutWindow(const WindowCommandLine& command, const std::string& program,
                         const std::string& title, std::ostream& out, std::ostream& err);
 
-std::string WindowUsage(const std::string& program);
-std::string WindowHelp(const std::string& program, const std::string& title);
-std::string VersionText(const std::string& program);
-
 }  // namespace velmora
