@@ -16,7 +16,8 @@ namespace velmora {
 
 class ScriptedDialogs : public Dialogs {
  public:
-  enum class Kind { Open, Save, Inform, Confirm, Error };
+  // ConfirmDefaultNo is the confirmation box with No as its default.
+  enum class Kind { Open, Save, Inform, Confirm, ConfirmDefaultNo, Error };
 
   struct Shown {
     Kind kind;
@@ -24,7 +25,8 @@ class ScriptedDialogs : public Dialogs {
     QString text;  // message text; for file dialogs the start path
   };
 
-  // Answers, taken in the order the boxes appear, per kind.
+  // Answers, taken in the order the boxes appear, per kind (both
+  // confirmation boxes take AnswerConfirm's).
   void AnswerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
   void AnswerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
   void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
@@ -41,6 +43,7 @@ class ScriptedDialogs : public Dialogs {
                                            const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
+  bool ConfirmDefaultNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
 
   const std::vector<Shown>& shown() const { return shown_; }
@@ -52,6 +55,8 @@ class ScriptedDialogs : public Dialogs {
   void ClearShown() { shown_.clear(); }
 
  private:
+  bool Confirm(Kind kind, const QString& text);
+
   QString title_;
   std::deque<std::optional<std::string>> opens_, saves_;
   std::deque<bool> confirms_;
