@@ -74,6 +74,7 @@ bool ScriptedDialogs::Confirm(Kind kind, const QString& text) {
 
 void ScriptedDialogs::ShowError(QWidget*, const QString& text) {
   shown_.push_back({Kind::Error, title_, text});
+  if (whileError_) whileError_();
 }
 
 std::vector<QString> ScriptedDialogs::Texts(Kind kind) const {

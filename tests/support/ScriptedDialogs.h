@@ -33,6 +33,9 @@ class ScriptedDialogs : public Dialogs {
   // Runs while a file dialog is open, as other windows' events do while a
   // real one waits for the user.
   void WhileFileDialogOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
+  // Runs while an error box is shown, as the box's own event loop runs the
+  // window's paints and timers while a real one waits for the user.
+  void WhileErrorShown(std::function<void()> action) { whileError_ = std::move(action); }
 
   explicit ScriptedDialogs(QString applicationTitle = "Velmora2010B");
 
@@ -60,7 +63,7 @@ class ScriptedDialogs : public Dialogs {
   QString title_;
   std::deque<std::optional<std::string>> opens_, saves_;
   std::deque<bool> confirms_;
-  std::function<void()> whileOpen_;
+  std::function<void()> whileOpen_, whileError_;
   std::vector<Shown> shown_;
   int unexpected_ = 0;
 };
