@@ -58,9 +58,10 @@ void BuildStartPicture(TaonState& taons, bool pictureMode, int figureKind, std::
 // The start-up's load: LoadLastDocument, with the start picture (as
 // BuildStartPicture) in place of a last document that the start file does
 // not name. A last document that does not look like a taon document is
-// never opened here (NotADocument): no one has asked for it this time. A missing start file is created empty; when that fails, its
-// IoError is thrown after the picture is built, so a window still has
-// something to show.
+// never opened here (NotADocument): no one has asked for it this time. A
+// missing start file is created empty; when that fails, its IoError is
+// thrown after the picture is built, so a window still has something to
+// show.
 LastDocument LoadLastDocumentAtStart(const std::string& startFilePath, const LastDocumentTarget& target,
                                      const std::function<void()>& named, bool pictureMode, int figureKind);
 // View > Show Images > Taons when the start file names no document: the

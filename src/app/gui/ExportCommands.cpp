@@ -37,7 +37,8 @@ void TMainForm::AddExportCommands(QMenu* menu) {
 }
 
 void TMainForm::ExportPictureClick() {
-  const std::optional<std::string> path = dialogs_.AskExportPath(this, DialogStart(state_, lastPicturePath_), kPictureKind);
+  const std::optional<std::string> path =
+      dialogs_.AskExportPath(this, DialogStart(state_, lastPicturePath_), kPictureKind);
   if (!path) return;
   lastPicturePath_ = *path;
   scene_->FlushRepaint();  // a run holds the latest image back until the next frame
@@ -50,7 +51,8 @@ void TMainForm::ExportPictureClick() {
 
 // Every taon at the current step, absent ones with empty value fields.
 void TMainForm::ExportListingClick() {
-  const std::optional<std::string> path = dialogs_.AskExportPath(this, DialogStart(state_, lastListingPath_), kListingKind);
+  const std::optional<std::string> path =
+      dialogs_.AskExportPath(this, DialogStart(state_, lastListingPath_), kListingKind);
   if (!path) return;
   lastListingPath_ = *path;
   WriteBytes(*path, QByteArray::fromStdString(ListingCsv(state_.taons)));
