@@ -43,6 +43,11 @@ struct AppState {
   std::string FileName;
   // The text last read from or written to the start file.
   std::string StartFileText;
+  // A file the start file names that did not look like a taon document and
+  // was left unread at start-up (or by View > Show Images > Taons): Save
+  // does not write over it but asks for a name, as Save As does. Empty
+  // when there is none.
+  std::string RefusedFile;
 
   // The renderers write point numbers (menu "Show Numbers of Points").
   bool ShowNumbers = false;

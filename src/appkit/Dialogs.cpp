@@ -52,10 +52,11 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
   dialog.setDefaultSuffix(QString::fromLatin1(kind.extension));
   // The save dialog keeps the platform's question before overwriting an
   // existing file.
+  // A start path ending in '/' names only the folder to open in.
   if (!startPath.empty()) {
     const QFileInfo start(PathToQString(startPath));
     dialog.setDirectory(start.absolutePath());
-    dialog.selectFile(start.fileName());
+    if (!start.fileName().isEmpty()) dialog.selectFile(start.fileName());
   }
   for (;;) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -93,16 +94,34 @@ void QtDialogs::Inform(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-bool QtDialogs::ConfirmYesNo(QWidget* parent, const QString& text) {
+namespace {
+
+bool AskYesNo(QWidget* parent, const QString& text, QMessageBox::StandardButton defaultButton) {
   QMessageBox box(QMessageBox::Question, QString::fromLatin1(kConfirmTitle), text,
                   QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(defaultButton);
   return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool QtDialogs::ConfirmYesNo(QWidget* parent, const QString& text) {
+  return AskYesNo(parent, text, QMessageBox::Yes);
+}
+
+bool QtDialogs::ConfirmDefaultNo(QWidget* parent, const QString& text) {
+  return AskYesNo(parent, text, QMessageBox::No);
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+bool ConfirmOpenAnyway(Dialogs& dialogs, QWidget* parent, const std::string& path) {
+  const QString name = QFileInfo(PathToQString(path)).fileName();
+  return dialogs.ConfirmDefaultNo(
+      parent, QStringLiteral("\"%1\" does not look like a taon document.\nOpen it anyway?").arg(name));
 }
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ class Dialogs {
   // The open dialog: the chosen path, or nothing when cancelled. A typed
   // name of a file that does not exist is accepted (the caller's read then
   // reports it). `startPath` preselects the last choice of the caller's
-  // dialog.
+  // dialog; one that ends in '/' names only the folder to open in.
   virtual std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) = 0;
 
   // The save dialog: the chosen path, or nothing when cancelled. Choosing an
@@ -62,6 +62,10 @@ class Dialogs {
   // Confirmation box titled "Confirm" with Yes and No; true for Yes.
   virtual bool ConfirmYesNo(QWidget* parent, const QString& text) = 0;
 
+  // The same box with No as the default button, for a question whose Yes
+  // takes a risk.
+  virtual bool ConfirmDefaultNo(QWidget* parent, const QString& text) = 0;
+
   // The standard error box, titled with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
 };
@@ -76,11 +80,16 @@ class QtDialogs : public Dialogs {
                                            const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
+  bool ConfirmDefaultNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
 
  private:
   QString title_;
 };
+
+// The question before a file that does not look like a taon document
+// replaces the state (LooksLikeTaonDocument); default No. True opens it.
+bool ConfirmOpenAnyway(Dialogs& dialogs, QWidget* parent, const std::string& path);
 
 // Conversions between dialog paths (QString) and document paths (bytes).
 std::string PathFromQString(const QString& path);

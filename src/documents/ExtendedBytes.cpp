@@ -20,4 +20,12 @@ void LoadExtended(const std::uint8_t* in, Extended& value) {
   std::memcpy(&value, in, kStoredExtendedBytes);
 }
 
+bool IsOrdinaryExtended(const std::uint8_t* in) {
+  const bool integerBit = (in[7] & 0x80) != 0;
+  const int exponent = (in[8] | (in[9] << 8)) & 0x7FFF;
+  if (exponent == 0x7FFF) return false;
+  if (exponent == 0) return !integerBit;
+  return integerBit;
+}
+
 }  // namespace velmora

@@ -20,4 +20,11 @@ void StoreExtended(const Extended& value, std::uint8_t* out);
 // through the floating-point unit, so no encoding is touched.
 void LoadExtended(const std::uint8_t* in, Extended& value);
 
+// True when the 10 bytes at in are a finite number in a form the x87 takes
+// as it is: zero, a denormal or a normal number. False for infinities and
+// NaNs, and for the encodings the processor refuses or no longer makes:
+// unnormals (a nonzero exponent without the integer bit), pseudo-denormals
+// (exponent zero with the integer bit), pseudo-infinities and pseudo-NaNs.
+bool IsOrdinaryExtended(const std::uint8_t* in);
+
 }  // namespace velmora

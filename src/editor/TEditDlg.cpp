@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "appkit/AppState.h"
+#include "appkit/DialogStart.h"
 #include "appkit/Dialogs.h"
 #include "appkit/FieldText.h"
 #include "appkit/WindowLook.h"
@@ -258,7 +259,7 @@ void TEditDlg::SubmitClick() {
 }
 
 void TEditDlg::OKBtnClick() {
-  const auto path = dialogs_.AskSavePath(this, saveDialogFileName_);
+  const auto path = dialogs_.AskSavePath(this, DialogStart(state_, saveDialogFileName_));
   if (!path) return;
   saveDialogFileName_ = *path;
   TakeEditorParameters();
@@ -266,7 +267,7 @@ void TEditDlg::OKBtnClick() {
 }
 
 void TEditDlg::SaveasClick() {
-  const auto path = dialogs_.AskSavePath(this, saveDialogFileName_);
+  const auto path = dialogs_.AskSavePath(this, DialogStart(state_, saveDialogFileName_));
   if (!path) return;
   saveDialogFileName_ = *path;
   // Shows until the next paint puts FileName back.

@@ -118,6 +118,18 @@ bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const S
   return true;
 }
 
+int FirstUndrawableTaon(const TaonState& taons, const ViewState& view) {
+  for (int i = 1; i <= LastTaon(taons); ++i) {
+    if (!taons.IsPresent(i)) continue;
+    x87::ClearFlags();
+    (void)ScreenPointUnchecked(view, taons.DisplayX[i], taons.DisplayY[i], taons.DisplayZ[i]);
+    const bool faulted = (x87::StatusWord() & x87::kFaultFlags) != 0;
+    x87::ClearFlags();
+    if (faulted) return i;
+  }
+  return 0;
+}
+
 void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
                bool ShowNumbers, bool Taoscope) {
   SceneFrame frame;

@@ -60,6 +60,11 @@ void PaintScene(DrawingSurface& surface, const SceneFrame& frame);
 // same area without numbers; false, with nothing drawn, otherwise.
 bool PaintSceneChanges(DrawingSurface& surface, const SceneFrame& shown, const SceneFrame& next);
 
+// The first present taon whose projection faults under the view's current
+// matrix (as the last ProjectScene built it), or 0 when none does (the
+// fault lay elsewhere, in the matrix itself). Leaves the flags clear.
+int FirstUndrawableTaon(const TaonState& taons, const ViewState& view);
+
 // ProjectScene, then PaintScene. All arithmetic is done before the clear, so
 // a fault leaves the surface untouched.
 void DrawScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,

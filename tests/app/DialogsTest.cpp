@@ -1,12 +1,23 @@
 // The dialog interface, the error guard and the numeric key filter.
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 
 #include "AppFixture.h"
 
 #include "QtTests.h"
+#include "appkit/AppState.h"
+#include "appkit/DialogStart.h"
 #include "appkit/Dialogs.h"
 #include "appkit/ErrorGuard.h"
 #include "appkit/NumericKeyFilter.h"
@@ -46,14 +57,96 @@ class DialogsTest : public QObject {
       throw IoError(IoCode::FileNotFound);
       after = true;
     }));
+    QVERIFY(!guard.Run([] { throw IoError(IoCode::AccessDenied, "/home/u/r\xC3\xA9sum\xC3\xA9.velm", 13); }));
     QVERIFY(guard.Run([&] { after = true; }));
     QVERIFY(after);
     const auto& shown = dialogs.shown();
-    QCOMPARE(shown.size(), std::size_t{3});
+    QCOMPARE(shown.size(), std::size_t{4});
     QCOMPARE(shown[0].text, QStringLiteral("Floating point division by zero"));
     QCOMPARE(shown[1].text, QStringLiteral("'1,5' is not a valid floating point value"));
     QCOMPARE(shown[2].text, QStringLiteral("File not found"));
+    // A file error names its file on a second line.
+    QCOMPARE(shown[3].text, QString::fromUtf8("File access denied\n/home/u/r\u00E9sum\u00E9.velm"));
     for (const auto& s : shown) QCOMPARE(s.title, QStringLiteral("Velmora2010"));
+  }
+
+  // Whatever faults while an error box shows (the paints and timers of its
+  // own event loop) raises no second box; once it is closed, the next error
+  // shows again.
+  void aBoxShowingStandsForTheErrorsOfItsOwnEventLoop() {
+    ScriptedDialogs dialogs;
+    const ErrorGuard guard(dialogs, nullptr);
+    int nestedRuns = 0;
+    dialogs.WhileErrorShown([&] {
+      QVERIFY(ErrorGuard::BoxShowing());
+      ++nestedRuns;
+      QVERIFY(!guard.Run([] { throw FloatingPointFault(kOverflowText); }));
+      guard.Report(QStringLiteral("later"));
+    });
+    QVERIFY(!guard.Run([] { throw FloatingPointFault(kInvalidOperationText); }));
+    QCOMPARE(nestedRuns, 1);
+    QVERIFY(!ErrorGuard::BoxShowing());
+    QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::Error),
+             std::vector<QString>{QString::fromLatin1(kInvalidOperationText)});
+    dialogs.WhileErrorShown({});
+    QVERIFY(!guard.Run([] { throw FloatingPointFault(kZeroDivideText); }));
+    QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::Error).size(), std::size_t{2});
+  }
+
+  // The question whose Yes takes a risk has No as its default: Enter says No.
+  void aQuestionWithDefaultNoAnswersNoToEnter() {
+    QtDialogs dialogs(QStringLiteral("Velmora2010B"));
+    QString text;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      timer.stop();
+      text = box->text();
+      QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer.start(10);
+    QVERIFY(!ConfirmOpenAnyway(dialogs, nullptr, "/pictures/x.velm"));
+    QCOMPARE(text, QStringLiteral("\"x.velm\" does not look like a taon document.\nOpen it anyway?"));
+  }
+
+  // Where a file dialog opens: the current document's folder, with the last
+  // choice's name when that file is there; without a document file on disk,
+  // the last choice as before.
+  void fileDialogsStartInTheCurrentDocumentsFolder() {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string doc = folder + "/cube.velm", other = folder + "/other.velm";
+    for (const std::string& path : {doc, other}) {
+      QFile file(QString::fromStdString(path));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    AppState state(Edition::Velmora2010B);
+    state.FileName = doc;
+    QCOMPARE(DialogStart(state, ""), folder + "/");
+    QCOMPARE(DialogStart(state, "/elsewhere/other.velm"), other);
+    QCOMPARE(DialogStart(state, "/elsewhere/gone.velm"), folder + "/");
+    state.PictureMode = true;
+    QCOMPARE(DialogStart(state, "/elsewhere/gone.velm"), std::string("/elsewhere/gone.velm"));
+    state.PictureMode = false;
+    state.FileName = folder + "/not-there.velm";
+    QCOMPARE(DialogStart(state, ""), std::string());
+
+    // A start path ending in '/' opens the dialog in that folder.
+    QtDialogs dialogs(QStringLiteral("Velmora2010B"));
+    QString shownFolder;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      timer.stop();
+      shownFolder = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    timer.start(10);
+    QVERIFY(!dialogs.AskOpenPath(nullptr, folder + "/").has_value());
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
   }
 
   void guardedSlotsTakeOrDropSignalArguments() {

@@ -114,7 +114,7 @@ class DocumentCommandsTest : public QObject {
     if (kind == "short") f.WriteText(chosen, std::string(100, '\1'));
     f.dialogs().AnswerOpen(chosen);
     f.Find<QAction>("Open1")->trigger();
-    QCOMPARE(f.Errors(), QStringList{message});
+    QCOMPARE(f.Errors(), QStringList{message + "\n" + QString::fromStdString(chosen)});
     QCOMPARE(DocumentOf(f), before);
     QCOMPARE(f.ReadText(f.StartFile()), first);
     QVERIFY(f.state().taons.IsPresent(3) && !f.state().taons.IsPresent(4));
@@ -139,7 +139,7 @@ class DocumentCommandsTest : public QObject {
 
     f.dialogs().AnswerOpen(chosen);
     f.Find<QAction>("Open1")->trigger();
-    QCOMPARE(f.Errors(), QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(f.Errors(), QStringList{"File access denied\n" + QString::fromStdString(f.StartFile())});
     QCOMPARE(DocumentOf(f), before);
     QCOMPARE(f.state().StartFileText, first);
     test::Expose(form);  // a paint in scene mode takes FileName from StartFileText
@@ -176,8 +176,12 @@ class DocumentCommandsTest : public QObject {
     AppFixture f;
     const std::string doc = f.Path("cube.velm");
     f.WriteText(doc, std::string(4000, '\0'));  // longer than one record
-    f.WriteStartFile(doc);
     TMainForm& form = f.Start();
+    // Longer than one record, it does not look like a document: opened anyway.
+    f.dialogs().AnswerOpen(doc);
+    f.dialogs().AnswerConfirm(true);
+    QTest::keyClick(&form, Qt::Key_F3);
+    f.dialogs().ClearShown();
     f.state().taons.CoordX[1] = 42;
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.ReadText(doc).size(), std::size_t{3784});
@@ -204,6 +208,26 @@ class DocumentCommandsTest : public QObject {
     f.dialogs().AnswerOpen(chosen);
     f.Find<QAction>("Open1")->trigger();
     QVERIFY(IdenticalBits(f.state().taons, saved));
+  }
+
+  // The file dialogs open in the current document's folder; with no
+  // document file (the picture) as before, at the last choice.
+  void fileDialogsOpenInTheDocumentsFolder() {
+    AppFixture f;
+    QVERIFY(QDir().mkpath(QString::fromStdString(f.Path("work"))));
+    const std::string doc = f.WriteDocument(f.Path("work/cube.velm"), test::RestingTaons(3, 0));
+    f.WriteStartFile(doc);
+    TMainForm& form = f.Start();
+    f.dialogs().AnswerOpen(std::nullopt);
+    f.dialogs().AnswerSave(std::nullopt);
+    f.dialogs().AnswerSave(std::nullopt);
+    QTest::keyClick(&form, Qt::Key_F3);
+    f.Find<QAction>("Saveas1")->trigger();
+    f.Find<QAction>("ExportListing1")->trigger();
+    const QString folder = QString::fromStdString(f.Path("work/"));
+    QCOMPARE(f.dialogs().Texts(Kind::Open), std::vector<QString>{folder});
+    QCOMPARE(f.dialogs().Texts(Kind::Save), (std::vector<QString>{folder, folder}));
+    QCOMPARE(f.dialogs().unexpected(), 0);
   }
 
   void inPictureModeSaveAndSaveAsDoNothing() {

@@ -68,7 +68,7 @@ class OpenFromCommandLineTest : public QObject {
                                         std::pair{shortDoc, "Read beyond end of file"}}) {
       f.dialogs().ClearShown();
       f.Start(Edition::Velmora2010B, true, path);
-      QCOMPARE(f.Errors(), QStringList{QString::fromLatin1(message)});
+      QCOMPARE(f.Errors(), QStringList{QString::fromLatin1(message) + "\n" + QString::fromStdString(path)});
       QCOMPARE(f.ReadText(f.StartFile()), last);
       QCOMPARE(f.state().FileName, last);
       QVERIFY(f.state().taons.IsPresent(40));

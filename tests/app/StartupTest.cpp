@@ -118,7 +118,7 @@ class StartupTest : public QObject {
     AppFixture g;
     QCOMPARE(::mkfifo(g.StartFile().c_str(), 0666), 0);
     g.Start();
-    QCOMPARE(g.Errors(), QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(g.Errors(), QStringList{"File access denied\n" + QString::fromStdString(g.StartFile())});
     QVERIFY(g.state().PictureMode);
   }
 
@@ -171,7 +171,9 @@ class StartupTest : public QObject {
     const std::string startFile =
         startFileKind == "short" ? f.StartFile() : f.Path("missing/folder/Start.ruda");
     TMainForm form(state, f.dialogs(), startFile, MakeReferenceEngine());
-    QCOMPARE(f.Errors(), QStringList{message});
+    // The box names the file on its second line.
+    const std::string failed = startFileKind == "short" ? f.Path("short.velm") : startFile;
+    QCOMPARE(f.Errors(), QStringList{message + "\n" + QString::fromStdString(failed)});
     // The rest of the start-up ran: the window is usable.
     QVERIFY(state.taons.Stopped);
     QCOMPARE(state.view.ScaleStep, 3.0L);

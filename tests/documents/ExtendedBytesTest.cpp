@@ -57,5 +57,32 @@ TEST(ExtendedBytesTest, EveryEncodingPassesBitForBit) {
   }
 }
 
+// Which encodings count as ordinary numbers, for the question whether a
+// file looks like a taon document.
+TEST(ExtendedBytesTest, OnlyFiniteCanonicalEncodingsAreOrdinary) {
+  const struct {
+    Stored bytes;
+    bool ordinary;
+    const char* what;
+  } cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}, true, "1"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00}, true, "+0"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x80}, true, "-0"},
+      {{0x01, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00}, true, "smallest denormal"},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F}, true, "largest finite"},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF}, true, "most negative finite"},
+      {{0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}, false, "quiet NaN"},
+      {{0x01, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}, false, "signalling NaN"},
+      {{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}, false, "+infinity"},
+      {{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF}, false, "-infinity"},
+      {{0, 0, 0, 0, 0, 0, 0, 0x00, 0xFF, 0x7F}, false, "pseudo-infinity"},
+      {{0x01, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x7F}, false, "pseudo-NaN"},
+      {{0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0x00}, false, "pseudo-denormal"},
+      {{0x55, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}, false, "unnormal"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00}, false, "unnormal zero"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsOrdinaryExtended(c.bytes.data()), c.ordinary) << c.what;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "TestFiles.h"
@@ -19,7 +20,17 @@ namespace {
 class LastDocumentTest : public ::testing::Test {
  protected:
   LastDocumentTarget Target() { return LastDocumentTarget{startText_, fileName_, buffer_, taons_}; }
-  LastDocument Load() { return LoadLastDocument(startFile_, Target(), [this] { namedWith_ = fileName_; }); }
+  LastDocument Load() {
+    return LoadLastDocument(startFile_, Target(), [this] { namedWith_ = fileName_; }, Asked());
+  }
+  // The question before a file that does not look like a document: counted,
+  // and answered with openAnyway_.
+  OpenAnyway Asked() {
+    return [this] {
+      ++asked_;
+      return openAnyway_;
+    };
+  }
   LastDocument LoadAtStart() {
     return LoadLastDocumentAtStart(startFile_, Target(), [this] { namedWith_ = fileName_; }, true, kSpiralFigure);
   }
@@ -34,7 +45,20 @@ class LastDocumentTest : public ::testing::Test {
   std::string startText_ = "before", fileName_ = "DazizeVudize", namedWith_;
   RecordBuffer buffer_{};
   TaonState taons_ = test::DistinctState(3);
+  bool openAnyway_ = true;
+  int asked_ = 0;
 };
+
+// A file that is not a taon document: the start of a PNG picture, longer
+// than one record.
+std::string WritePicture(const test::ScratchFolder& folder) {
+  const std::string path = folder / "picture.velm";
+  test::Bytes bytes(46 * 1024, 0x5A);
+  const std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::copy(std::begin(png), std::end(png), bytes.begin());
+  test::WriteRaw(path, bytes);
+  return path;
+}
 
 TEST_F(LastDocumentTest, NoStartFileChangesNothing) {
   const TaonState before = taons_;
@@ -127,19 +151,86 @@ TEST_F(LastDocumentTest, AChosenDocumentIsTakenOnlyOnceTheStartFileNamesIt) {
   // The start file cannot be written: the document is read, nothing taken.
   const TaonState before = taons_;
   const std::string blocked = folder_ / "missing/Start.ruda";
-  EXPECT_THROW(OpenChosenDocument(doc, blocked, Target()), IoError);
+  EXPECT_THROW(OpenChosenDocument(doc, blocked, Target(), Asked()), IoError);
   EXPECT_EQ(startText_, "before");
   EXPECT_EQ(fileName_, "DazizeVudize");
   EXPECT_TRUE(IdenticalBits(taons_, before));
 
-  OpenChosenDocument(doc, startFile_, Target());
+  EXPECT_TRUE(OpenChosenDocument(doc, startFile_, Target(), Asked()));
   EXPECT_EQ(test::ReadText(startFile_), doc);
   EXPECT_EQ(startText_, doc);
   EXPECT_EQ(fileName_, doc);
   EXPECT_EQ(std::memcmp(&taons_.CoordX[7], &saved.CoordX[7], 10), 0);
 
-  EXPECT_THROW(OpenChosenDocument(folder_ / "absent.velm", startFile_, Target()), IoError);
+  EXPECT_THROW(OpenChosenDocument(folder_ / "absent.velm", startFile_, Target(), Asked()), IoError);
   EXPECT_EQ(fileName_, doc);
+}
+
+// A file that does not look like a taon document is opened only when the
+// question says so; refused, it changes nothing, not even the record buffer
+// whose gap bytes every later write carries.
+TEST_F(LastDocumentTest, AChosenFileThatIsNoDocumentIsOpenedOnlyWhenTheUserSaysSo) {
+  const std::string picture = WritePicture(folder_);
+  test::WriteRaw(startFile_, std::string("previous.velm"));
+  const TaonState before = taons_;
+  const RecordBuffer bufferBefore = buffer_;
+  openAnyway_ = false;
+  EXPECT_FALSE(OpenChosenDocument(picture, startFile_, Target(), Asked()));
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(test::ReadText(startFile_), "previous.velm");
+  EXPECT_EQ(startText_, "before");
+  EXPECT_EQ(fileName_, "DazizeVudize");
+  EXPECT_TRUE(IdenticalBits(taons_, before));
+  EXPECT_EQ(std::memcmp(buffer_.data(), bufferBefore.data(), RecordBuffer::size()), 0);
+
+  openAnyway_ = true;
+  EXPECT_TRUE(OpenChosenDocument(picture, startFile_, Target(), Asked()));
+  EXPECT_EQ(asked_, 2);
+  EXPECT_EQ(test::ReadText(startFile_), picture);
+  EXPECT_EQ(fileName_, picture);
+  EXPECT_EQ(buffer_[0], 0x89);
+
+  // A document as the system writes it is opened without a question.
+  const std::string doc = folder_ / "plain.velm";
+  TaonState plain;
+  plain.Dt = 0.5L;
+  RecordBuffer scratch{};
+  WriteDocument(doc, plain, scratch);
+  EXPECT_TRUE(OpenChosenDocument(doc, startFile_, Target(), Asked()));
+  EXPECT_EQ(asked_, 2);
+  EXPECT_EQ(taons_.Dt, 0.5L);
+}
+
+// The start file names a file that is not a document: the start-up asks
+// nothing and shows the easy square, as for a missing document; the Taons
+// command asks, and refused, also shows the easy square.
+TEST_F(LastDocumentTest, ALastDocumentThatIsNoDocumentIsLeftUnreadUnlessTheUserSaysSo) {
+  const std::string picture = WritePicture(folder_);
+  test::WriteRaw(startFile_, picture);
+  TaonState square = taons_;
+  BuildSquareFigure(square);
+  const RecordBuffer bufferBefore = buffer_;
+
+  EXPECT_EQ(LoadAtStart(), LastDocument::NotADocument);
+  EXPECT_EQ(asked_, 0);
+  EXPECT_EQ(fileName_, picture);
+  EXPECT_EQ(namedWith_, picture);
+  EXPECT_TRUE(IdenticalBits(taons_, square));
+  EXPECT_EQ(std::memcmp(buffer_.data(), bufferBefore.data(), RecordBuffer::size()), 0);
+  EXPECT_EQ(test::ReadText(startFile_), picture);
+
+  openAnyway_ = false;
+  taons_ = test::DistinctState(4);
+  square = taons_;
+  BuildSquareFigure(square);
+  EXPECT_EQ(Load(), LastDocument::NotADocument);
+  EXPECT_EQ(asked_, 1);
+  EXPECT_TRUE(IdenticalBits(taons_, square));
+
+  openAnyway_ = true;
+  EXPECT_EQ(Load(), LastDocument::Loaded);
+  EXPECT_EQ(asked_, 2);
+  EXPECT_EQ(buffer_[0], 0x89);
 }
 
 TEST_F(LastDocumentTest, SavingMakesTheDocumentCurrentAndItsWorkingCopiesFollow) {

@@ -350,7 +350,9 @@ class EditorDialogTest : public QObject {
       f.Button("OKBtn")->click();
     });
     QVERIFY(ok);
-    QCOMPARE(Errors(f.dialogs), QStringList{error});
+    // The box names the file that failed on its second line.
+    const std::string failed = documentWritten ? f.StartFilePath() : path;
+    QCOMPARE(Errors(f.dialogs), QStringList{error + "\n" + QString::fromStdString(failed)});
     QCOMPARE(f.state.taons.Dt, 0.5L);  // taken before the write
     QCOMPARE(QFile::exists(QString::fromStdString(path)), documentWritten);
     // FileName is set between the two writes.

@@ -56,8 +56,14 @@ void ScriptedDialogs::Inform(QWidget*, const QString& text) {
   shown_.push_back({Kind::Inform, title_, text});
 }
 
-bool ScriptedDialogs::ConfirmYesNo(QWidget*, const QString& text) {
-  shown_.push_back({Kind::Confirm, QString::fromLatin1(kConfirmTitle), text});
+bool ScriptedDialogs::ConfirmYesNo(QWidget*, const QString& text) { return Confirm(Kind::Confirm, text); }
+
+bool ScriptedDialogs::ConfirmDefaultNo(QWidget*, const QString& text) {
+  return Confirm(Kind::ConfirmDefaultNo, text);
+}
+
+bool ScriptedDialogs::Confirm(Kind kind, const QString& text) {
+  shown_.push_back({kind, QString::fromLatin1(kConfirmTitle), text});
   const auto answer = TakeFront(confirms_);
   if (!answer) {
     ++unexpected_;
@@ -68,6 +74,7 @@ bool ScriptedDialogs::ConfirmYesNo(QWidget*, const QString& text) {
 
 void ScriptedDialogs::ShowError(QWidget*, const QString& text) {
   shown_.push_back({Kind::Error, title_, text});
+  if (whileError_) whileError_();
 }
 
 std::vector<QString> ScriptedDialogs::Texts(Kind kind) const {

@@ -16,7 +16,8 @@ namespace velmora {
 
 class ScriptedDialogs : public Dialogs {
  public:
-  enum class Kind { Open, Save, Inform, Confirm, Error };
+  // ConfirmDefaultNo is the confirmation box with No as its default.
+  enum class Kind { Open, Save, Inform, Confirm, ConfirmDefaultNo, Error };
 
   struct Shown {
     Kind kind;
@@ -24,13 +25,17 @@ class ScriptedDialogs : public Dialogs {
     QString text;  // message text; for file dialogs the start path
   };
 
-  // Answers, taken in the order the boxes appear, per kind.
+  // Answers, taken in the order the boxes appear, per kind (both
+  // confirmation boxes take AnswerConfirm's).
   void AnswerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
   void AnswerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
   void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
   // Runs while a file dialog is open, as other windows' events do while a
   // real one waits for the user.
   void WhileFileDialogOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
+  // Runs while an error box is shown, as the box's own event loop runs the
+  // window's paints and timers while a real one waits for the user.
+  void WhileErrorShown(std::function<void()> action) { whileError_ = std::move(action); }
 
   explicit ScriptedDialogs(QString applicationTitle = "Velmora2010B");
 
@@ -41,6 +46,7 @@ class ScriptedDialogs : public Dialogs {
                                            const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
+  bool ConfirmDefaultNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
 
   const std::vector<Shown>& shown() const { return shown_; }
@@ -52,10 +58,12 @@ class ScriptedDialogs : public Dialogs {
   void ClearShown() { shown_.clear(); }
 
  private:
+  bool Confirm(Kind kind, const QString& text);
+
   QString title_;
   std::deque<std::optional<std::string>> opens_, saves_;
   std::deque<bool> confirms_;
-  std::function<void()> whileOpen_;
+  std::function<void()> whileOpen_, whileError_;
   std::vector<Shown> shown_;
   int unexpected_ = 0;
 };

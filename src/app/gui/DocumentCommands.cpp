@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "appkit/DialogStart.h"
 #include "appkit/Dialogs.h"
 #include "appkit/FieldText.h"
 #include "appkit/WindowLook.h"
@@ -44,6 +45,9 @@ void TMainForm::LoadStartDocument() {
     case LastDocument::NoStartFile:
     case LastDocument::NoName:
       return;
+    case LastDocument::NotADocument:
+      state_.RefusedFile = state_.FileName;
+      [[fallthrough]];
     case LastDocument::EasySquare:
       FName->setText(QString::fromLatin1(kEasySquareText));
       return;
@@ -63,17 +67,19 @@ void TMainForm::LoadCommentFor(const std::string& documentPath) {
 }
 
 // What New and Open show once a state is in place: scene mode with Go
-// enabled, the document's name, the step count back at 0, and the scene,
-// listing and parameter fields drawn from the new state.
+// enabled, the document's name, the step count back at 0, and the listing,
+// parameter fields and scene drawn from the new state. The scene comes last:
+// a scene that cannot be drawn ends the command, and the listing and fields
+// must show the document named even then.
 void TMainForm::ShowNewDocument() {
   state_.PictureMode = false;
   Go->setEnabled(true);
   ShowFileName(state_.FileName);
   state_.taons.StepCount = 0;
   LTime->setText(QStringLiteral("0"));
-  DrawSceneNow();
   FillListing();
   FillParameterFields();
+  DrawSceneNow();
 }
 
 void TMainForm::New1Click() {
@@ -82,37 +88,58 @@ void TMainForm::New1Click() {
 }
 
 void TMainForm::Open1Click() {
-  const std::optional<std::string> chosen = dialogs_.AskOpenPath(this, lastOpenPath_);
+  const std::optional<std::string> chosen = dialogs_.AskOpenPath(this, DialogStart(state_, lastOpenPath_));
   if (!chosen) return;
   lastOpenPath_ = *chosen;
-  OpenChosenDocument(*chosen, startFilePath_, LastDocumentOf(state_));
-  ShowNewDocument();
+  if (!OpenChosenDocument(*chosen, startFilePath_, LastDocumentOf(state_), OpenAnywayAsked(*chosen))) return;
+  AcceptedFile(*chosen);
+  // The comment before the scene, which may fault and end the command.
   LoadCommentFor(state_.FileName);
+  ShowNewDocument();
 }
 
 // Open at start-up, in place of LoadStartDocument: the same steps as Open,
-// while the first paint, not this, draws the scene.
-void TMainForm::OpenStartDocument(const std::string& path) {
-  OpenChosenDocument(path, startFilePath_, LastDocumentOf(state_));
+// while the first paint, not this, draws the scene. False when the file was
+// not opened anyway.
+bool TMainForm::OpenStartDocument(const std::string& path) {
+  if (!OpenChosenDocument(path, startFilePath_, LastDocumentOf(state_), OpenAnywayAsked(path))) return false;
+  AcceptedFile(path);
   state_.PictureMode = false;
   Go->setEnabled(true);
   ShowFileName(state_.FileName);
   LoadCommentFor(state_.FileName);
+  return true;
+}
+
+OpenAnyway TMainForm::OpenAnywayAsked(const std::string& path) {
+  return [this, path] { return ConfirmOpenAnyway(dialogs_, this, path); };
+}
+
+// A file the user opened or saved is the user's document again.
+void TMainForm::AcceptedFile(const std::string& path) {
+  if (path == state_.RefusedFile) state_.RefusedFile.clear();
 }
 
 void TMainForm::Save1Click() {
   if (state_.PictureMode) return;
+  // The file the start file names did not look like a document and was not
+  // read: writing the state over it could destroy the user's file.
+  if (!state_.RefusedFile.empty() && state_.FileName == state_.RefusedFile) {
+    Saveas1Click();
+    return;
+  }
   WriteDocument(state_.FileName, state_.taons, state_.recordBuffer);
 }
 
 void TMainForm::Saveas1Click() {
   if (state_.PictureMode) return;
-  const std::optional<std::string> chosen = dialogs_.AskSavePath(this, lastSavePath_);
+  const std::optional<std::string> chosen = dialogs_.AskSavePath(this, DialogStart(state_, lastSavePath_));
   if (!chosen) return;
   lastSavePath_ = *chosen;
   state_.FileName = *chosen;
   ShowFileName(state_.FileName);
   WriteDocument(*chosen, state_.taons, state_.recordBuffer);
+  AcceptedFile(*chosen);
   WriteStartFile(startFilePath_, state_.FileName, state_.StartFileText,
                  CreateFailure::ReportAtWrite);
 }

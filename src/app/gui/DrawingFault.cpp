@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "simulation/NumberText.h"
+
 namespace velmora {
 
 namespace {
@@ -44,6 +46,22 @@ std::string DrawingInputs(const AppState& state, SceneArea area) {
   AddPlain(bytes, state.ShowNumbers);
   AddPlain(bytes, state.FigureKind);
   return bytes;
+}
+
+std::string UndrawableTaonLine(const AppState& state) {
+  const int i = FirstUndrawableTaon(state.taons, state.view);
+  if (i == 0) return {};
+  const char sep = state.decimalSeparator;
+  // With a decimal comma the coordinates are kept apart by semicolons.
+  const std::string between = sep == ',' ? "; " : ", ";
+  const TaonState& t = state.taons;
+  return "Taon " + std::to_string(i) + " at (" + FloatToText(t.DisplayX[i], sep) + between +
+         FloatToText(t.DisplayY[i], sep) + between + FloatToText(t.DisplayZ[i], sep) + ") cannot be drawn.";
+}
+
+std::string SceneFaultMessage(const std::string& faultMessage, const AppState& state) {
+  const std::string line = UndrawableTaonLine(state);
+  return line.empty() ? faultMessage : faultMessage + "\n" + line;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include <span>
 
+#include "appkit/DialogStart.h"
 #include "appkit/Dialogs.h"
 #include "app/gui/MainForm.h"
 #include "documents/SafeReplace.h"
@@ -36,7 +37,8 @@ void TMainForm::AddExportCommands(QMenu* menu) {
 }
 
 void TMainForm::ExportPictureClick() {
-  const std::optional<std::string> path = dialogs_.AskExportPath(this, lastPicturePath_, kPictureKind);
+  const std::optional<std::string> path =
+      dialogs_.AskExportPath(this, DialogStart(state_, lastPicturePath_), kPictureKind);
   if (!path) return;
   lastPicturePath_ = *path;
   scene_->FlushRepaint();  // a run holds the latest image back until the next frame
@@ -47,7 +49,8 @@ void TMainForm::ExportPictureClick() {
 
 // Every taon at the current step, absent ones with empty value fields.
 void TMainForm::ExportListingClick() {
-  const std::optional<std::string> path = dialogs_.AskExportPath(this, lastListingPath_, kListingKind);
+  const std::optional<std::string> path =
+      dialogs_.AskExportPath(this, DialogStart(state_, lastListingPath_), kListingKind);
   if (!path) return;
   lastListingPath_ = *path;
   WriteBytes(*path, QByteArray::fromStdString(ListingCsv(state_.taons)));

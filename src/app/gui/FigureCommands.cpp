@@ -27,7 +27,9 @@ void TMainForm::Spiral1Click() {
 void TMainForm::Daons1Click() {
   state_.PictureMode = false;
   Go->setEnabled(true);
-  switch (LoadLastDocument(startFilePath_, LastDocumentOf(state_), [this] { ShowFileName(state_.FileName); })) {
+  const auto named = [this] { ShowFileName(state_.FileName); };
+  const OpenAnyway askFirst = [this] { return ConfirmOpenAnyway(dialogs_, this, state_.FileName); };
+  switch (LoadLastDocument(startFilePath_, LastDocumentOf(state_), named, askFirst)) {
     case LastDocument::NoStartFile:
       dialogs_.Inform(this, QString::fromLatin1(kStartFileMissing));
       return;
@@ -37,12 +39,17 @@ void TMainForm::Daons1Click() {
       ShowFileName(state_.FileName);
       DrawSceneNow();
       return;
+    case LastDocument::NotADocument:
+      state_.RefusedFile = state_.FileName;
+      return;
     case LastDocument::EasySquare:
       // The window is redrawn by its next paint.
       return;
     case LastDocument::Loaded:
-      DrawSceneNow();
+      AcceptedFile(state_.FileName);
+      // The listing before the scene, which may fault and end the command.
       FillListing();
+      DrawSceneNow();
       return;
   }
 }

@@ -52,6 +52,7 @@ class QToolButton;
 namespace velmora {
 
 class Dialogs;
+class FloatingPointFault;
 class HelpWindow;
 class Lamp;
 class ListingModel;
@@ -141,6 +142,10 @@ class TMainForm : public QMainWindow {
   void ShowBlackScene();
   void DrawSceneNow();
   void DrawPictureNow();
+  // A scene drawing faulted: remembered as reported (the command's box or
+  // the paint's tells of it), then thrown on with the taon it cannot show
+  // named on a second line.
+  [[noreturn]] void SceneFaulted(const FloatingPointFault& fault);
   void PrepareImage();
   void FillListing();
 
@@ -181,7 +186,9 @@ class TMainForm : public QMainWindow {
 
   // DocumentCommands.cpp
   void LoadStartDocument();
-  void OpenStartDocument(const std::string& path);
+  bool OpenStartDocument(const std::string& path);
+  OpenAnyway OpenAnywayAsked(const std::string& path);
+  void AcceptedFile(const std::string& path);
   void New1Click();
   void Open1Click();
   void Save1Click();

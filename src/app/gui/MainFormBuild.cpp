@@ -409,8 +409,10 @@ void TMainForm::FormCreate() {
   });
   // A strict failure of the load is shown; start-up still completes, so the
   // window is usable. A document named on the command line that cannot be
-  // opened leaves the window as the load of the last document would.
-  const bool opened = !documentToOpen_.empty() && guard_.Run([&] { OpenStartDocument(documentToOpen_); });
+  // opened, or is not opened anyway, leaves the window as the load of the
+  // last document would.
+  bool opened = false;
+  if (!documentToOpen_.empty()) guard_.Run([&] { opened = OpenStartDocument(documentToOpen_); });
   if (!opened) guard_.Run([&] { LoadStartDocument(); });
   SetStartSteps(view);
   guard_.Run([&] {

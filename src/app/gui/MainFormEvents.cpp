@@ -28,6 +28,7 @@
 #include "app/gui/HelpWindow.h"
 #include "app/gui/MainForm.h"
 #include "appkit/WindowLook.h"
+#include "simulation/FloatingPointFault.h"
 #include "simulation/X87.h"
 #include "view/PictureRenderer.h"
 #include "view/Projection.h"
@@ -172,9 +173,11 @@ void TMainForm::PrepareImage() {
 
 void TMainForm::DrawSceneNow() {
   PrepareImage();
-  {
+  try {
     QImageSurface surface(sceneImage_);
     DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
+  } catch (const FloatingPointFault& fault) {
+    SceneFaulted(fault);
   }
   drawingFault_.Forget();
   scene_->ImageChanged();
@@ -182,12 +185,25 @@ void TMainForm::DrawSceneNow() {
 
 void TMainForm::DrawPictureNow() {
   PrepareImage();
-  {
+  try {
     QImageSurface surface(sceneImage_);
     DrawPicture(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, state_.FigureKind);
+  } catch (const FloatingPointFault&) {
+    // Reported by the error box of the command (or paint) that drew.
+    drawingFault_.Remember(DrawingInputs(state_, Area()));
+    throw;
   }
   drawingFault_.Forget();
   scene_->ImageChanged();
+}
+
+void TMainForm::SceneFaulted(const FloatingPointFault& fault) {
+  // The inputs as the fault left them: the paints that follow see the same
+  // and leave the scene alone, the box of this drawing standing for them.
+  drawingFault_.Remember(DrawingInputs(state_, Area()));
+  const std::string message = SceneFaultMessage(fault.what(), state_);
+  x87::ClearFlags();
+  throw FloatingPointFault(message);
 }
 
 void TMainForm::Redraw() {
@@ -202,22 +218,23 @@ bool TMainForm::RedrawUnlessFaulted() {
     ShowBlackScene();
     return false;
   }
+  // A scene that keeps faulting through paints, resizes and timer ticks is
+  // reported once, until a drawing succeeds again.
+  const bool reported = drawingFault_.Faulted();
   try {
     Redraw();
     return true;
   } catch (const std::exception& error) {
-    // A scene that keeps faulting through paints, resizes and timer ticks
-    // is reported once, until a drawing succeeds again.
-    const bool reported = drawingFault_.Faulted();
-    // Inputs as the fault left them: the next paint sees the same.
-    drawingFault_.Remember(DrawingInputs(state_, Area()));
+    // The drawing has remembered its inputs as the fault left them.
     x87::ClearFlags();
     ShowBlackScene();
     // The box is shown once the paint is over: showing it from inside the
-    // expose would uncover the scene again while it is being painted.
-    if (!reported) {
+    // expose would uncover the scene again while it is being painted. A
+    // paint inside another error box's own event loop raises none: that box
+    // tells of the same action.
+    if (!reported && !ErrorGuard::BoxShowing()) {
       const QString message = QString::fromUtf8(error.what());
-      QTimer::singleShot(0, this, [this, message] { dialogs_.ShowError(this, message); });
+      QTimer::singleShot(0, this, [this, message] { guard_.Report(message); });
     }
     return false;
   }

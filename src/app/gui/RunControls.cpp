@@ -25,6 +25,7 @@
 #include "view/widgets/ListingModel.h"
 #include "view/widgets/RepaintThrottle.h"
 #include "view/widgets/SceneWidget.h"
+#include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunSession.h"
 
@@ -132,7 +133,11 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
 
 void TMainForm::DrawSceneOfStep() {
   // A fault leaves the frame of the step before, as it leaves the image.
-  ProjectScene(state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), sceneFrame_);
+  try {
+    ProjectScene(state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), sceneFrame_);
+  } catch (const FloatingPointFault& fault) {
+    SceneFaulted(fault);
+  }
   drawingFault_.Forget();
   scene_->ImageBehind([this] { return PaintSceneFrame(); });
 }
