@@ -71,8 +71,7 @@ void TEditDlg::ConnectHandlers() {
 }
 
 bool TEditDlg::Execute() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Its place on the screen: the WindowPlacer of BuildControls.
   return exec() == QDialog::Accepted;
 }
 

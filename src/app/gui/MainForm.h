@@ -126,7 +126,6 @@ class TMainForm : public QMainWindow {
   void FormPaint();
   void FormResize();
   void LayOutPanLeft();
-  void FitOuterSize();
   void FocusChanged(QWidget* old, QWidget* now);
   int OuterWidth() const;
   int PanelTop() const;
@@ -226,7 +225,6 @@ class TMainForm : public QMainWindow {
   QMetaObject::Connection focusConnection_;
   QImage sceneImage_;
   DrawingFault drawingFault_;
-  bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;
   // The run's latest scene and step number, shown at the screen's rate.

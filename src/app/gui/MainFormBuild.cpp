@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,15 +19,16 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
+#include "app/gui/PanelSplitter.h"
 #include "appkit/EditionLook.h"
 #include "appkit/NumericKeyFilter.h"
 #include "app/gui/ProgramIcon.h"
 #include "appkit/WindowLook.h"
+#include "appkit/WindowPlacement.h"
 #include "simulation/DocumentValues.h"
 #include "figures/FigureBuilder.h"
 #include "view/ViewCommands.h"
@@ -39,18 +41,61 @@ namespace velmora {
 
 namespace {
 
-// The bottom panel: it keeps the right-hand panel Panel1 at its right edge,
-// 270 wide, whatever its own width.
+// The bottom panel. It keeps the right-hand panel Panel1 at its right edge,
+// 270 wide, whatever its own width. Taoscope and Gravoscope stand in the tab
+// row right of the tabs where the left part has room for them; in a window
+// too narrow for that they take a row of their own above the tabs, so Panel1
+// never covers them. When the user makes the panel taller, the pages (the
+// listing) take the extra height and the file name stays at the bottom.
 class BottomPanel : public QFrame {
  public:
   explicit BottomPanel(QWidget* parent) : QFrame(parent) {}
   QWidget* rightPanel = nullptr;
+  QTabWidget* pages = nullptr;
+  QWidget* nameField = nullptr;
+  QWidget* taoscope = nullptr;
+  QWidget* gravoscope = nullptr;
+
+  // The narrowest the panel may be: the scope buttons in their own row.
+  int NarrowestWidth() const {
+    return std::max(TabsRight(), ScopeRight(kScopeRowLeft)) + kGap + kPanel1Width;
+  }
+  void LayOut() {
+    if (rightPanel != nullptr)
+      rightPanel->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
+    if (pages == nullptr || nameField == nullptr || taoscope == nullptr || gravoscope == nullptr) return;
+    const int room = width() - kPanel1Width - kGap;
+    const bool besideTabs = ScopeRight(TabsRight() + kGap) <= room;
+    const int left = besideTabs ? TabsRight() + kGap : kScopeRowLeft;
+    taoscope->setGeometry(left, 2, taoscope->sizeHint().width(), kScopeHeight);
+    gravoscope->setGeometry(left + taoscope->width() + kGap, 2, gravoscope->sizeHint().width(), kScopeHeight);
+    // Below a row of their own, the pages give up that row's height.
+    const int shift = besideTabs ? 0 : 2 + kScopeHeight - kPagesTop;
+    const int extra = height() - kPanHeight;
+    pages->setGeometry(pages->x(), kPagesTop + shift, pages->width(), kPagesHeight + extra - shift);
+    nameField->move(nameField->x(), kNameFieldTop + extra);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QFrame::resizeEvent(event);
-    if (rightPanel != nullptr)
-      rightPanel->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
+    LayOut();
+  }
+
+ private:
+  // At the designed height.
+  static constexpr int kPagesTop = 8;
+  static constexpr int kPagesHeight = 161;
+  static constexpr int kNameFieldTop = 169;
+  static constexpr int kScopeHeight = 24;
+  static constexpr int kScopeRowLeft = 2;
+  static constexpr int kGap = 6;
+
+  // The right edge of the tabs as this font draws them.
+  int TabsRight() const { return pages->x() + pages->tabBar()->sizeHint().width(); }
+  // The right edge of the two scope buttons placed from `left`.
+  int ScopeRight(int left) const {
+    return left + taoscope->sizeHint().width() + kGap + gravoscope->sizeHint().width();
   }
 };
 
@@ -116,25 +161,23 @@ void TMainForm::BuildWindow() {
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
 
-  auto* client = new QWidget(this);
-  auto* column = new QVBoxLayout(client);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  auto* client = new PanelSplitter(this);
   setCentralWidget(client);
   BuildScene(client);
   BuildPan(client);
-  column->addWidget(scene_, 1);
-  column->addWidget(Pan);
+  client->Arrange(scene_, Pan, kPanHeight);
+  client->OnMoved(guard_.Wrap([this] { FormResize(); }));
 
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(300);
 
-  resize(kStartWidth, kStartHeight);
+  // 703 x 431 outside, centred; smaller where the screen has less room.
+  new WindowPlacer(this, QSize(kStartWidth, kStartHeight), WindowPlacer::Measure::Outer,
+                   WindowPlacer::When::FirstShow);
   // Lay the window out now, so the centre rule of the creation sees the
   // scene area's real height.
   layout()->activate();
-  column->activate();
 }
 
 void TMainForm::BuildScene(QWidget* client) {
@@ -162,17 +205,19 @@ void TMainForm::BuildPan(QWidget* client) {
   auto* pan = new BottomPanel(client);
   Pan = pan;
   Pan->setObjectName(QStringLiteral("Pan"));
-  Pan->setFixedHeight(kPanHeight);
+  Pan->resize(kStartWidth, kPanHeight);
   Pan->setFrameShape(QFrame::Panel);
   Pan->setFrameShadow(QFrame::Raised);
   Pan->setAutoFillBackground(true);
 
   FName = MakeEdit(Pan, "FName", QStringLiteral("File Name"), QRect(0, 169, 425, 21));
   StyleNameField(FName);
+  pan->nameField = FName;
 
   PageControl = new QTabWidget(Pan);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(2, 8, 420, 161);
+  pan->pages = PageControl;
   BuildListingPages();
 
   Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
@@ -196,13 +241,11 @@ void TMainForm::BuildPan(QWidget* client) {
 }
 
 void TMainForm::PlaceScopeButtons() {
-  // In the tab row, right of the tabs as this font draws them; the window is
-  // never so narrow that Panel1 would cover them.
-  constexpr int kGap = 6;
-  const int tabsRight = PageControl->x() + PageControl->tabBar()->sizeHint().width();
-  Taoscope->setGeometry(tabsRight + kGap, 2, Taoscope->sizeHint().width(), 24);
-  Gravoscope->setGeometry(Taoscope->geometry().right() + 1 + kGap, 2, Gravoscope->sizeHint().width(), 24);
-  setMinimumWidth(Gravoscope->geometry().right() + 1 + kGap + kPanel1Width);
+  auto* pan = static_cast<BottomPanel*>(Pan);
+  pan->taoscope = Taoscope;
+  pan->gravoscope = Gravoscope;
+  pan->LayOut();
+  setMinimumWidth(pan->NarrowestWidth());
 }
 
 void TMainForm::BuildListingPages() {
@@ -282,7 +325,8 @@ void TMainForm::BuildParameterPanel() {
   if (RulesOf(state_.edition).hasCool) {
     Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
     Cool->setAutoFillBackground(true);
-    Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); }"));
+    // Black on aqua under any palette.
+    Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); color: black; }"));
   }
   ShowList = MakeCheckBox(Panel1, "ShowList", QStringLiteral("Show Listing"), QRect(2, 172, 100, 17));
   ShowList->setChecked(true);
