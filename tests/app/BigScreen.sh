@@ -12,7 +12,7 @@
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
 program=${1:?program}; caption=${2:?caption}
-for tool in xvfb-run Xvfb xdotool xprop import convert openbox; do
+for tool in xvfb-run Xvfb xdotool xprop xwininfo import convert openbox; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -40,10 +40,20 @@ find_window() {  # find_window CAPTION
   done
   echo "$w"
 }
+# geometry WINDOW: X, Y, WIDTH, HEIGHT of its client area on the screen
+# (xwininfo's: xdotool counts a window manager's frame twice).
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
 # inside NAME WINDOW: the window with its frame lies inside the screen.
 inside() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW l=0 r=0 t=0 b=0 extents
-  eval "$(xdotool getwindowgeometry --shell "$2")"
+  local X Y WIDTH HEIGHT l=0 r=0 t=0 b=0 extents
+  geometry "$2"
   extents=$(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
   [[ -n $extents ]] && IFS=', ' read -r l r t b <<<"$extents"
   note "$1_outer=$((X - l)),$((Y - t)),$((WIDTH + l + r))x$((HEIGHT + t + b))"
@@ -56,15 +66,15 @@ inside() {
 # blue TOP: pixels of pure blue in the 56-pixel strip from TOP down, across
 # the window: the tab row, where Taoscope and Gravoscope stand.
 blue() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local X Y WIDTH HEIGHT
+  geometry "$win"
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "${WIDTH}x56+${X}+$1" +repage -fill black +opaque "#0000FF" \
       -fill white -opaque "#0000FF" -format "%[fx:round(mean*w*h)]" info:
 }
 panel_top() {  # the top of the bottom panel at its designed height (2 x 192)
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local X Y WIDTH HEIGHT
+  geometry "$win"
   echo $((Y + HEIGHT - 384))
 }
 
@@ -77,7 +87,7 @@ if [[ $mode == wm ]]; then
   top=$(panel_top)
   note "blue_at_start=$(blue "$top")"
   # Drag the border 100 window pixels up.
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  geometry "$win"
   xdotool mousemove $((X + 100)) "$top" mousedown 1 sleep 0.3 mousemove $((X + 100)) $((top - 100)) \
       sleep 0.3 mousemove $((X + 100)) $((top - 200)) sleep 0.3 mouseup 1
   sleep 0.8
@@ -86,7 +96,7 @@ if [[ $mode == wm ]]; then
   xdotool windowsize "$win" 100 "$HEIGHT"
   sleep 1
   note "blue_when_narrow=$(blue $(( $(panel_top) - 200 )))"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  geometry "$win"
   note "narrow_width=$WIDTH"
 fi
 
