@@ -82,6 +82,11 @@ win=$(find_window "$caption")
 if [[ -z $win ]]; then note "no_window=1"; kill $pid; exit 0; fi
 sleep 1.5
 inside main "$win"
+# The file name field (silver) ends left of Panel1 (its 2 x 270 pixels).
+geometry "$win"
+import -window root "$work/shot.png"
+note "silver_under_panel1=$(convert "$work/shot.png" -crop "536x40+$((X + WIDTH - 536))+$((Y + HEIGHT - 44))" +repage \
+    -fill black +opaque "#C0C0C0" -fill white -opaque "#C0C0C0" -format "%[fx:round(mean*w*h)]" info:)"
 
 if [[ $mode == wm ]]; then
   top=$(panel_top)
@@ -118,6 +123,7 @@ for mode in bare wm; do
   echo "--- $mode"; cat "$work/$mode.result"
   check "$mode" main_inside 1 "$mode: the main window lies inside the screen"
   check "$mode" editor_inside 1 "$mode: the editor lies inside the screen"
+  check "$mode" silver_under_panel1 0 "$mode: the file name field ends left of Panel1"
 done
 # shellcheck disable=SC1090
 source <(grep -E '^(blue_|narrow_)' "$work/wm.result")

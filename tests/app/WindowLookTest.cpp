@@ -116,6 +116,20 @@ class WindowLookTest : public QObject {
     QCOMPARE(f.Find<QTableView>("DaonsTable")->height(), tableHeight - (pages->y() - 8));
   }
 
+  // The panel's left part is laid out for the window's width, whatever
+  // happened before the window showed (at twice the scale the offscreen
+  // screen is 400 x 300: the window opens smaller than designed, sized
+  // before its layout ran): nothing reaches under Panel1.
+  void thePanelsLeftPartFitsTheWindow() {
+    AppFixture f;
+    f.Start();
+    const int left = f.Find<QWidget>("Panel1")->x();
+    QCOMPARE(left, f.Find<QWidget>("Pan")->width() - 270);
+    QCOMPARE(f.Find<QLineEdit>("FName")->width(), left - 2);
+    QCOMPARE(f.Find<QTabWidget>("PageControl")->width(), left - 5);
+    QCOMPARE(f.Find<QTableView>("DaonsTable")->width(), left - 7);
+  }
+
   // The border starts where the panel has its designed height; dragged up,
   // the listing shows more rows and the file name stays at the bottom.
   void draggingTheBorderGivesTheListingMoreRows() {

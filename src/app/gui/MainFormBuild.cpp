@@ -55,6 +55,9 @@ class BottomPanel : public QFrame {
   QWidget* nameField = nullptr;
   QWidget* taoscope = nullptr;
   QWidget* gravoscope = nullptr;
+  // Lays out the left part's widths once Panel1 has its place (the
+  // window's own resize may come before the panel's, while it is hidden).
+  std::function<void()> layOutLeft;
 
   // The narrowest the panel may be: the scope buttons in their own row.
   int NarrowestWidth() const {
@@ -74,6 +77,7 @@ class BottomPanel : public QFrame {
     const int extra = height() - kPanHeight;
     pages->setGeometry(pages->x(), kPagesTop + shift, pages->width(), kPagesHeight + extra - shift);
     nameField->move(nameField->x(), kNameFieldTop + extra);
+    if (layOutLeft) layOutLeft();
   }
 
  protected:
@@ -234,6 +238,7 @@ void TMainForm::BuildPan(QWidget* client) {
   Panel1->setFrameShape(QFrame::Panel);
   Panel1->setFrameShadow(QFrame::Raised);
   pan->rightPanel = Panel1;
+  pan->layOutLeft = guard_.Wrap([this] { LayOutPanLeft(); });
   Panel1->setGeometry(kStartWidth - kPanel1Width, 0, kPanel1Width, kPanHeight);
   BuildParameterPanel();
   BuildRunControls();
