@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/gui/BottomPanel.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
@@ -40,68 +41,6 @@
 namespace velmora {
 
 namespace {
-
-// The bottom panel. It keeps the right-hand panel Panel1 at its right edge,
-// 270 wide, whatever its own width. Taoscope and Gravoscope stand in the tab
-// row right of the tabs where the left part has room for them; in a window
-// too narrow for that they take a row of their own above the tabs, so Panel1
-// never covers them. When the user makes the panel taller, the pages (the
-// listing) take the extra height and the file name stays at the bottom.
-class BottomPanel : public QFrame {
- public:
-  explicit BottomPanel(QWidget* parent) : QFrame(parent) {}
-  QWidget* rightPanel = nullptr;
-  QTabWidget* pages = nullptr;
-  QWidget* nameField = nullptr;
-  QWidget* taoscope = nullptr;
-  QWidget* gravoscope = nullptr;
-  // Lays out the left part's widths once Panel1 has its place (the
-  // window's own resize may come before the panel's, while it is hidden).
-  std::function<void()> layOutLeft;
-
-  // The narrowest the panel may be: the scope buttons in their own row.
-  int NarrowestWidth() const {
-    return std::max(TabsRight(), ScopeRight(kScopeRowLeft)) + kGap + kPanel1Width;
-  }
-  void LayOut() {
-    if (rightPanel != nullptr)
-      rightPanel->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
-    if (pages == nullptr || nameField == nullptr || taoscope == nullptr || gravoscope == nullptr) return;
-    const int room = width() - kPanel1Width - kGap;
-    const bool besideTabs = ScopeRight(TabsRight() + kGap) <= room;
-    const int left = besideTabs ? TabsRight() + kGap : kScopeRowLeft;
-    taoscope->setGeometry(left, 2, taoscope->sizeHint().width(), kScopeHeight);
-    gravoscope->setGeometry(left + taoscope->width() + kGap, 2, gravoscope->sizeHint().width(), kScopeHeight);
-    // Below a row of their own, the pages give up that row's height.
-    const int shift = besideTabs ? 0 : 2 + kScopeHeight - kPagesTop;
-    const int extra = height() - kPanHeight;
-    pages->setGeometry(pages->x(), kPagesTop + shift, pages->width(), kPagesHeight + extra - shift);
-    nameField->move(nameField->x(), kNameFieldTop + extra);
-    if (layOutLeft) layOutLeft();
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFrame::resizeEvent(event);
-    LayOut();
-  }
-
- private:
-  // At the designed height.
-  static constexpr int kPagesTop = 8;
-  static constexpr int kPagesHeight = 161;
-  static constexpr int kNameFieldTop = 169;
-  static constexpr int kScopeHeight = 24;
-  static constexpr int kScopeRowLeft = 2;
-  static constexpr int kGap = 6;
-
-  // The right edge of the tabs as this font draws them.
-  int TabsRight() const { return pages->x() + pages->tabBar()->sizeHint().width(); }
-  // The right edge of the two scope buttons placed from `left`.
-  int ScopeRight(int left) const {
-    return left + taoscope->sizeHint().width() + kGap + gravoscope->sizeHint().width();
-  }
-};
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect where) {
   auto* edit = new QLineEdit(text, parent);
