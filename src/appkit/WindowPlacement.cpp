@@ -72,8 +72,12 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
       // A window manager's frame shows some time after the window: the
-      // window then moves into it. Placed without it, it is placed again.
-      if (shown_ && FrameMargins() != placedWith_) Place();
+      // window then moves into it. Placed without it, it is placed again;
+      // later changes of the frame (a maximised window that loses it) are
+      // the window manager's and the user's.
+      if (shown_ && placedWith_.isNull() && !FrameMargins().isNull() &&
+          !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        Place();
       break;
     default:
       break;

@@ -20,8 +20,9 @@ QRect PlaceInside(const QRect& available, const QMargins& frame, const QSize& wa
                   const QSize& minimumClient = QSize(0, 0));
 
 // Places a top-level window by PlaceInside on its screen: at once, on each
-// show (or the first only), and again when a window manager's frame shows
-// or changes, as the frame then takes room of its own. A window whose minimum and
+// show (or the first only), and again when a window manager's frame first
+// shows around a window placed without one, as the frame takes room of its
+// own. A window whose minimum and
 // maximum sizes are equal keeps a fixed size: the placed one.
 class WindowPlacer : public QObject {
  public:
@@ -32,9 +33,6 @@ class WindowPlacer : public QObject {
 
   WindowPlacer(QWidget* window, QSize wanted, Measure measure, When when);
 
-  // The size the window would have on a screen of any size.
-  void SetWanted(QSize wanted) { wanted_ = wanted; }
-  QSize Wanted() const { return wanted_; }
   void Place();
 
  protected:

@@ -49,9 +49,4 @@ void PanelSplitter::KeepPanelHeight() {
 
 int PanelSplitter::PanelHeight() const { return widget(1)->height(); }
 
-void PanelSplitter::SetPanelHeight(int height) {
-  const int total = sizes().value(0) + sizes().value(1);
-  moveSplitter(std::max(total - height, 0), 1);
-}
-
 }  // namespace velmora

@@ -25,8 +25,6 @@ class PanelSplitter : public QSplitter {
 
   // The panel's height as the user left it.
   int PanelHeight() const;
-  // Moves the border so the panel is `height` high (within its limits).
-  void SetPanelHeight(int height);
 
   // Runs once the user has moved the border, after the panel and the scene
   // have their new sizes.
