@@ -12,7 +12,7 @@ QColor GroupColour(int group) {
 }
 
 QLineEdit* ValueField(const QWidget* parent, const char* fieldName) {
-  return parent->findChild<QLineEdit*>(QString::fromLatin1(fieldName), Qt::FindDirectChildrenOnly);
+  return parent->findChild<QLineEdit*>(QString::fromLatin1(fieldName));
 }
 
 QFont WindowFont() {
@@ -27,6 +27,18 @@ QFont PadFont() {
   return font;
 }
 
+void ShowOnDesignedFace(QWidget* caption, QColor text) {
+  QPalette p = caption->palette();
+  p.setColor(QPalette::Window, QColor(kDesignedFace));
+  p.setColor(QPalette::WindowText, text);
+  // Check boxes and radio buttons draw their captions in ButtonText.
+  p.setColor(QPalette::ButtonText, text);
+  caption->setPalette(p);
+  // Buttons fill with the Button role unless told otherwise.
+  caption->setBackgroundRole(QPalette::Window);
+  caption->setAutoFillBackground(true);
+}
+
 void Colourise(QLineEdit* edit, QColor background) {
   QPalette p = edit->palette();
   p.setColor(QPalette::Base, background);
@@ -37,7 +49,7 @@ void Colourise(QLineEdit* edit, QColor background) {
 void StyleNameField(QLineEdit* edit) {
   QPalette p = edit->palette();
   p.setColor(QPalette::Base, QColor(192, 192, 192));
-  p.setColor(QPalette::Text, QColor(0, 0, 255));
+  p.setColor(QPalette::Text, QColor(kCaptionBlue));
   edit->setPalette(p);
   QFont font = edit->font();
   font.setBold(true);
@@ -45,9 +57,7 @@ void StyleNameField(QLineEdit* edit) {
 }
 
 void StyleScopeButton(QRadioButton* button) {
-  QPalette p = button->palette();
-  p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  button->setPalette(p);
+  ShowOnDesignedFace(button, QColor(kCaptionBlue));
   QFont font = button->font();
   font.setBold(true);
   font.setPixelSize(16);

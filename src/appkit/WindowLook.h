@@ -30,6 +30,13 @@ inline constexpr const char* kGlyphRight = "\u21E8";
 inline constexpr const char* kGlyphUpLeft = "\u2B01";
 inline constexpr const char* kGlyphDownLeft = "\u2B03";
 
+// The face of the windows' panels that their coloured captions were
+// designed on (a light grey); a caption in a colour of its own is drawn on
+// it whatever the palette, so a dark theme leaves it readable.
+inline constexpr QRgb kDesignedFace = qRgb(240, 240, 240);
+// The blue of the bold captions (Taoscope, Gravoscope, FileName, ...).
+inline constexpr QRgb kCaptionBlue = qRgb(0, 0, 255);
+
 // GroupColourOf(group) as a QColor.
 QColor GroupColour(int group);
 
@@ -38,15 +45,19 @@ QFont WindowFont();
 // The rotation pad's font.
 QFont PadFont();
 
-// The field of one of the document values (kDocumentValues): the child of
-// `parent` with that object name (the main window's Panel1, the editor).
+// The field of one of the document values (kDocumentValues): the control
+// inside `parent` with that object name (the main window's Panel1, the
+// editor).
 QLineEdit* ValueField(const QWidget* parent, const char* fieldName);
+
+// A caption's text colour, on its own background of the designed face.
+void ShowOnDesignedFace(QWidget* caption, QColor text);
 
 // A field's background colour.
 void Colourise(QLineEdit* edit, QColor background);
 // FName: silver background, bold blue text.
 void StyleNameField(QLineEdit* edit);
-// Taoscope and Gravoscope: bold blue 16-pixel text.
+// Taoscope and Gravoscope: bold blue 16-pixel text on the designed face.
 void StyleScopeButton(QRadioButton* button);
 
 }  // namespace velmora

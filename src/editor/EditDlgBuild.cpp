@@ -1,17 +1,24 @@
-// The controls of TEditDlg and where they stand. The client area is fixed at
-// 763 x 449: Image1 at the left edge, the parameter and taon fields in the
-// middle, the grid at the top right and the four calculators below it.
+// The controls of TEditDlg and where they stand, on a page of 763 x 449:
+// Image1 at the left edge, the parameter and taon fields in the middle, the
+// grid at the top right and the four calculators below it. The page grows
+// with a larger font so no caption clips, and it scrolls where the screen
+// has less room than the page: the dialog opens at the page's size where it
+// fits, else at the largest size that fits.
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "appkit/AppState.h"
+#include "appkit/FontFit.h"
 #include "appkit/NumericKeyFilter.h"
 #include "appkit/WindowLook.h"
+#include "appkit/WindowPlacement.h"
 #include "editor/DaonsGrid.h"
 #include "editor/ForceChart.h"
 #include "editor/TEditDlg.h"
@@ -21,8 +28,6 @@
 namespace velmora {
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
 
 constexpr int kMiddle = 224;  // left edge of the middle column
 constexpr int kRight = 432;   // left edge of the grid and the calculators
@@ -34,16 +39,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry) {
   return label;
 }
 
-void MakeBold(QWidget* w, const QColor& colour = QColor()) {
+void MakeBold(QWidget* w) {
   QFont font = w->font();
   font.setBold(true);
   w->setFont(font);
-  if (colour.isValid()) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    w->setPalette(palette);
-  }
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect geometry,
@@ -78,12 +77,32 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
+// Moves the dialog's controls onto one page that a scroll area shows, and
+// gives the dialog a fixed size: the page's, where the screen has room.
+void PutOnScrollingPage(QDialog* dialog) {
+  auto* page = new QWidget;
+  page->setObjectName("EditorPage");
+  for (QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->setParent(page);
+  page->setFixedSize(TEditDlg::kClientWidth, TEditDlg::kClientHeight);
+  const QSize pageSize = GrowForFont(page);
+
+  auto* scroller = new QScrollArea(dialog);
+  scroller->setObjectName("EditorScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidget(page);
+  auto* column = new QVBoxLayout(dialog);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(scroller);
+  // A fixed size, the page's where the screen has room for it.
+  dialog->setFixedSize(pageSize);
+  new WindowPlacer(dialog, pageSize, WindowPlacer::Measure::Client, WindowPlacer::When::EveryShow);
+}
+
 }  // namespace
 
 void TEditDlg::BuildControls() {
   setWindowTitle(" Editing of gravon's or taon's values");
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientWidth, kClientHeight);
 
   Image1 = new ForceChart(state_.decimalSeparator, this);
   Image1->setObjectName("Image1");
@@ -100,6 +119,7 @@ void TEditDlg::BuildControls() {
   DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   BuildCalculators();
   BuildButtons();
+  PutOnScrollingPage(this);
 }
 
 void TEditDlg::BuildParameterFields() {
@@ -176,7 +196,9 @@ void TEditDlg::BuildButtons() {
   Submit->setDefault(true);
 
   auto* fileLabel = MakeLabel(this, "FileName", QRect(4, 392, 120, 18));
-  MakeBold(fileLabel, kBlue);
+  fileLabel->setObjectName("FileNameLabel");
+  MakeBold(fileLabel);
+  ShowOnDesignedFace(fileLabel, QColor(kCaptionBlue));
   EditFileName = MakeEdit(this, "EditFileName", "EditFileName", QRect(4, 412, 424, kFieldHeight));
 }
 
@@ -184,6 +206,7 @@ void TEditDlg::BuildCalculators() {
   auto* serial = MakeLabel(
       this, "S e r i a l   n u m b e r   o f   g r a v o n s   o r   t a o n s",
       QRect(kRight, 205, 326, 18));
+  serial->setObjectName("SerialNumberLine");
   MakeBold(serial);
   // The spaced-out caption is wide; the font shrinks until it fits above
   // the two calculator columns.
@@ -211,7 +234,9 @@ void TEditDlg::BuildCalculators() {
   }
   for (int column = 0; column < 2; ++column) {
     auto* stars = MakeLabel(this, QString(24, '*'), QRect(kRight + 165 * column, 306, 161, 16));
-    MakeBold(stars, kBlue);
+    stars->setObjectName(QString("Asterisks%1").arg(column + 1));
+    MakeBold(stars);
+    ShowOnDesignedFace(stars, QColor(kCaptionBlue));
   }
 }
 

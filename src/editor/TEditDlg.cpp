@@ -81,8 +81,7 @@ void TEditDlg::ConnectHandlers() {
 }
 
 bool TEditDlg::Execute() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Its place on the screen: the WindowPlacer of BuildControls.
   // The first paint of an opening loads every field, typed or not.
   typed_->ForgetAll();
   return exec() == QDialog::Accepted;

@@ -6,6 +6,7 @@
 
 #include "app/gui/ProgramIcon.h"
 #include "appkit/EditionLook.h"
+#include "appkit/WindowLook.h"
 
 namespace velmora {
 
@@ -34,9 +35,7 @@ TAboutBox::TAboutBox(Edition edition, QWidget* parent) : QDialog(parent) {
   serif.setStyleHint(QFont::Serif);
   serif.setPixelSize(24);
   product->setFont(serif);
-  QPalette red = product->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  product->setPalette(red);
+  ShowOnDesignedFace(product, QColor(255, 0, 0));
   product->setGeometry(96, 12, 223, 34);
 
   auto* version = new QLabel(QStringLiteral("Version 1.1"), panel);

@@ -127,7 +127,6 @@ class TMainForm : public QMainWindow {
   void FormPaint();
   void FormResize();
   void LayOutPanLeft();
-  void FitOuterSize();
   void FocusChanged(QWidget* old, QWidget* now);
   int OuterWidth() const;
   int PanelTop() const;
@@ -233,7 +232,6 @@ class TMainForm : public QMainWindow {
   QMetaObject::Connection focusConnection_;
   QImage sceneImage_;
   DrawingFault drawingFault_;
-  bool firstExpose_ = true;
   bool closeRequested_ = false;
   long stopAfter_ = 0;
   // The run's latest scene and step number, shown at the screen's rate.

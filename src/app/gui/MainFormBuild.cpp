@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,15 +19,17 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
+#include "app/gui/BottomPanel.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
 #include "app/gui/MainForm.h"
+#include "app/gui/PanelSplitter.h"
 #include "appkit/EditionLook.h"
 #include "appkit/NumericKeyFilter.h"
 #include "app/gui/ProgramIcon.h"
 #include "appkit/WindowLook.h"
+#include "appkit/WindowPlacement.h"
 #include "simulation/DocumentValues.h"
 #include "figures/FigureBuilder.h"
 #include "view/ViewCommands.h"
@@ -38,21 +41,6 @@
 namespace velmora {
 
 namespace {
-
-// The bottom panel: it keeps the right-hand panel Panel1 at its right edge,
-// 270 wide, whatever its own width.
-class BottomPanel : public QFrame {
- public:
-  explicit BottomPanel(QWidget* parent) : QFrame(parent) {}
-  QWidget* rightPanel = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFrame::resizeEvent(event);
-    if (rightPanel != nullptr)
-      rightPanel->setGeometry(width() - kPanel1Width, 0, kPanel1Width, height());
-  }
-};
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect where) {
   auto* edit = new QLineEdit(text, parent);
@@ -116,25 +104,23 @@ void TMainForm::BuildWindow() {
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
 
-  auto* client = new QWidget(this);
-  auto* column = new QVBoxLayout(client);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  auto* client = new PanelSplitter(this);
   setCentralWidget(client);
   BuildScene(client);
   BuildPan(client);
-  column->addWidget(scene_, 1);
-  column->addWidget(Pan);
+  client->Arrange(scene_, Pan, kPanHeight);
+  client->OnMoved(guard_.Wrap([this] { FormResize(); }));
 
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
   Timer->setInterval(300);
 
-  resize(kStartWidth, kStartHeight);
+  // 703 x 431 outside, centred; smaller where the screen has less room.
+  new WindowPlacer(this, QSize(kStartWidth, kStartHeight), WindowPlacer::Measure::Outer,
+                   WindowPlacer::When::FirstShow);
   // Lay the window out now, so the centre rule of the creation sees the
   // scene area's real height.
   layout()->activate();
-  column->activate();
 }
 
 void TMainForm::BuildScene(QWidget* client) {
@@ -162,17 +148,19 @@ void TMainForm::BuildPan(QWidget* client) {
   auto* pan = new BottomPanel(client);
   Pan = pan;
   Pan->setObjectName(QStringLiteral("Pan"));
-  Pan->setFixedHeight(kPanHeight);
+  Pan->resize(kStartWidth, kPanHeight);
   Pan->setFrameShape(QFrame::Panel);
   Pan->setFrameShadow(QFrame::Raised);
   Pan->setAutoFillBackground(true);
 
   FName = MakeEdit(Pan, "FName", QStringLiteral("File Name"), QRect(0, 169, 425, 21));
   StyleNameField(FName);
+  pan->nameField = FName;
 
   PageControl = new QTabWidget(Pan);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(2, 8, 420, 161);
+  pan->pages = PageControl;
   BuildListingPages();
 
   Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
@@ -189,6 +177,7 @@ void TMainForm::BuildPan(QWidget* client) {
   Panel1->setFrameShape(QFrame::Panel);
   Panel1->setFrameShadow(QFrame::Raised);
   pan->rightPanel = Panel1;
+  pan->layOutLeft = guard_.Wrap([this] { LayOutPanLeft(); });
   Panel1->setGeometry(kStartWidth - kPanel1Width, 0, kPanel1Width, kPanHeight);
   BuildParameterPanel();
   BuildRunControls();
@@ -196,13 +185,11 @@ void TMainForm::BuildPan(QWidget* client) {
 }
 
 void TMainForm::PlaceScopeButtons() {
-  // In the tab row, right of the tabs as this font draws them; the window is
-  // never so narrow that Panel1 would cover them.
-  constexpr int kGap = 6;
-  const int tabsRight = PageControl->x() + PageControl->tabBar()->sizeHint().width();
-  Taoscope->setGeometry(tabsRight + kGap, 2, Taoscope->sizeHint().width(), 24);
-  Gravoscope->setGeometry(Taoscope->geometry().right() + 1 + kGap, 2, Gravoscope->sizeHint().width(), 24);
-  setMinimumWidth(Gravoscope->geometry().right() + 1 + kGap + kPanel1Width);
+  auto* pan = static_cast<BottomPanel*>(Pan);
+  pan->taoscope = Taoscope;
+  pan->gravoscope = Gravoscope;
+  pan->LayOut();
+  setMinimumWidth(pan->NarrowestWidth());
 }
 
 void TMainForm::BuildListingPages() {
@@ -284,7 +271,8 @@ void TMainForm::BuildParameterPanel() {
   if (RulesOf(state_.edition).hasCool) {
     Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
     Cool->setAutoFillBackground(true);
-    Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); }"));
+    // Black on aqua under any palette.
+    Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); color: black; }"));
   }
   ShowList = MakeCheckBox(Panel1, "ShowList", QStringLiteral("Show Listing"), QRect(2, 172, 100, 17));
   ShowList->setChecked(true);

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -78,17 +77,6 @@ void TMainForm::LayOutPanLeft() {
   DaonsTable->verticalHeader()->setFixedWidth(columnWidth);
 }
 
-void TMainForm::FitOuterSize() {
-  // Where a window manager draws a frame, the outer size is the one asked
-  // for; without a frame it is the client size.
-  const QSize frame = frameGeometry().size();
-  const QSize client = geometry().size();
-  if (frame == client || client != QSize(kStartWidth, kStartHeight)) return;
-  resize(kStartWidth - (frame.width() - client.width()),
-         kStartHeight - (frame.height() - client.height()));
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - frameGeometry().center() + pos());
-}
-
 void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
   if (old == nullptr || now == nullptr) return;
   if (old->window() != this || now->window() != this) return;
@@ -128,10 +116,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Expose:
       if (watched == windowHandle() && windowHandle()->isExposed()) {
-        if (firstExpose_) {
-          firstExpose_ = false;
-          FitOuterSize();
-        }
         guard_.Run([this] { FormPaint(); });
       }
       break;
