@@ -22,7 +22,7 @@ inline void RunLattice(StepEngine& engine, int steps, Recording* recording) {
     return;
   }
   Recorder recorder(*recording, engine);
-  recorder.Start(taons, GapBytes{});
+  recorder.Start(taons, GapBytes{}, 0);
   for (int i = 0; i < steps; ++i) RecordedStep(session, recorder, taons, options);
 }
 

@@ -142,7 +142,7 @@ void PrintOverhead() {
 void FillRecording(Recording& recording, StepEngine& engine) {
   const TaonState fixture = MakeLatticeFixture();
   Recorder recorder(recording, engine);
-  recorder.Start(fixture, GapBytes{});
+  recorder.Start(fixture, GapBytes{}, 0);
   const StepOptions options = RunOptions();
   for (std::int64_t i = 0; i < kRecordedSteps; ++i) {
     recorder.BeforeStep(options);

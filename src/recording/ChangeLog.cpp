@@ -55,6 +55,7 @@ void ChangeLog::DropBefore(std::int64_t step) {
 }
 
 void ChangeLog::Recount() {
+  all_.shrink_to_fit();  // the memory given up is counted no more
   payload_ = 0;
   for (const Change& c : all_) payload_ += c.Bytes();
 }

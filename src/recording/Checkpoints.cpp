@@ -81,6 +81,7 @@ void CheckpointStore::DropBefore(std::int64_t step) {
 }
 
 void CheckpointStore::Recount() {
+  all_.shrink_to_fit();  // the memory given up is counted no more
   payload_ = 0;
   for (const Checkpoint& c : all_) payload_ += c.Bytes();
 }

@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-void Recorder::Start(const TaonState& taons, const GapBytes& gaps) {
-  step_ = taons.StepCount;
+void Recorder::Start(const TaonState& taons, const GapBytes& gaps, std::int64_t step) {
+  step_ = step;
   recording_.Start(step_, taons, gaps);
   due_ = recording_.CheckpointDueAfter(step_);
   options_.reset();

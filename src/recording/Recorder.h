@@ -10,7 +10,7 @@
 // anything else): recorder.NoteChange(taons, gaps), after it. A change
 // noted twice, or a call with nothing changed, records nothing; calling it
 // when a run starts catches a change that was not told.
-// Opening another document: recorder.Start(taons, gaps).
+// Opening another document: recorder.Start(taons, gaps, step).
 // Running on from a shown past step: recorder.RunOnFrom(seen), and the
 // live state and record buffer take seen's state and gap bytes.
 
@@ -30,8 +30,10 @@ class Recorder {
   // run's own engine will do.
   Recorder(Recording& recording, StepEngine& engine) : recording_(recording), engine_(engine) {}
 
-  // A new recording from this state, after step taons.StepCount.
-  void Start(const TaonState& taons, const GapBytes& gaps);
+  // A new recording from this state, after step `step`: the run's counter
+  // (StepCount; after New or Open during a run, the loop's own counter,
+  // from which it goes on counting).
+  void Start(const TaonState& taons, const GapBytes& gaps, std::int64_t step);
 
   // The next step will be done with these options.
   void BeforeStep(const StepOptions& options) {

@@ -6,7 +6,8 @@
 // Memory: when the checkpoints and the log together pass the cap, every
 // second checkpoint goes and the spacing doubles. Only when two
 // checkpoints are left and the log alone still passes the cap does the
-// recording's beginning go (the second checkpoint becomes the first).
+// recording's beginning go (the second checkpoint becomes the first). The
+// changes since the last checkpoint are never given up.
 
 #include <cstdint>
 

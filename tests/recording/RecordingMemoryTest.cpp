@@ -49,8 +49,12 @@ TEST(RecordingMemory, DropsTheBeginningWhenTheLogFillsTheCap) {
   // Cool switched after every step: one change per step.
   std::vector<Action> toggles;
   for (std::int64_t k = 0; k < 1500; ++k) toggles.push_back(SetOptions(k, [](StepOptions& o) { o.Cool = !o.Cool; }));
-  run.RunTo(1500, toggles);
-  EXPECT_LE(recording.Bytes(), kCap);
+  std::size_t largest = 0;
+  for (std::int64_t last = 100; last <= 1500; last += 100) {
+    run.RunTo(last, toggles);
+    largest = std::max(largest, recording.Bytes());
+  }
+  EXPECT_LE(largest, kCap);
   EXPECT_GT(recording.FirstStep(), 0);
   EXPECT_EQ(recording.Checkpoints().All().front().step, recording.FirstStep());
   const std::int64_t first = recording.FirstStep();

@@ -20,7 +20,7 @@ Action Edit(std::int64_t afterStep, std::function<void(Live&)> edit, int afterFa
 ScriptedRun::ScriptedRun(Recording& recording, StepEngine& engine, Live start)
     : recording_(recording), engine_(engine), recorder_(recording, engine), live_(std::move(start)),
       step_(live_.taons.StepCount) {
-  recorder_.Start(live_.taons, live_.gaps);
+  recorder_.Start(live_.taons, live_.gaps, step_);
   Show();
 }
 

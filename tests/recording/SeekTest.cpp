@@ -174,6 +174,21 @@ TEST(Seek, AStepBeyondTheRecordingShowsTheLast) {
   EXPECT_EQ(Seek(recording, -5, *engine).step, 0);
 }
 
+// Opening a document during a run starts a recording at the run's own
+// count, which the steps go on from.
+TEST(Seek, ARecordingStartedMidRunCountsOnFromItsStep) {
+  Recording recording(kRecordingCapBytes, kSpacing);
+  const auto engine = MakeFastEngine(1);
+  Live start = SquareStart(Edition::Velmora2010);
+  start.taons.StepCount = 500;
+  ScriptedRun run(recording, *engine, start);
+  run.RunTo(540, {Edit(517, [](Live& l) { l.taons.Dt = 0.02L; })});
+  EXPECT_EQ(recording.FirstStep(), 500);
+  EXPECT_EQ(Seek(recording, 0, *engine).step, 500);
+  for (std::int64_t step : {500L, 517L, 518L, 539L})
+    EXPECT_TRUE(SeekShowsTheRun(recording, run, step, *engine)) << step;
+}
+
 // A change told twice, or nothing changed at all, records nothing more.
 TEST(Recorder, RecordsAChangeOnce) {
   Recording recording(kRecordingCapBytes, kSpacing);
