@@ -4,9 +4,10 @@
 //     lattice between steps; how many such checkpoints the 64 MB cap holds
 //     and the spacing a recording of 1,000,000 steps ends at.
 //  2. Overhead: steps per second of a run of 512 steps from the lattice
-//     fixture (2010B, Blockade), plain and recorded, timed in turns over 7
-//     rounds; the medians and the median of the rounds' ratios recorded /
-//     plain, for the fast engine on one thread and the default engine.
+//     fixture (2010B, Blockade), plain and recorded, timed in turns over 15
+//     rounds (which goes first alternating); the medians and the median of
+//     the rounds' ratios recorded / plain, for the fast engine on one
+//     thread (wall and thread time) and the default engine (wall time).
 //  3. Showing a step of a recording of 1,000,000 steps. The recording is
 //     filled without doing the steps: the recorder is told that a step was
 //     done a million times, the fixture standing for the state each time,
@@ -108,7 +109,7 @@ void PrintSizes() {
 }
 
 void PrintOverhead() {
-  constexpr int kSteps = 512, kRounds = 9;
+  constexpr int kSteps = 512, kRounds = 15;
   std::printf("\nRecording overhead: runs of %d steps from the lattice fixture, 2010B Blockade, "
               "plain and recorded timed in turns, medians of %d (the ratio: of the rounds' ratios)\n",
               kSteps, kRounds);
@@ -119,8 +120,13 @@ void PrintOverhead() {
     RunLattice(*engine, kSteps, nullptr);  // settles the default engine's choice
     std::vector<double> plain[2], recorded[2], ratios[2];
     for (int round = 0; round < kRounds; ++round) {
-      const Timing p = Time([&] { RunLattice(*engine, kSteps, nullptr); });
-      const Timing r = Time([&] { RunLattice(*engine, kSteps, &recording); });
+      // Plain first in even rounds, recorded first in odd ones, so neither
+      // always runs on a cache or a clock speed the other left.
+      Timing p, r;
+      const auto plainRun = [&] { p = Time([&] { RunLattice(*engine, kSteps, nullptr); }); };
+      const auto recordedRun = [&] { r = Time([&] { RunLattice(*engine, kSteps, &recording); }); };
+      if (round % 2 == 0) plainRun(), recordedRun();
+      else recordedRun(), plainRun();
       const double pt[2] = {p.wall, p.thread}, rt[2] = {r.wall, r.thread};
       for (int k = 0; k < 2; ++k) {
         plain[k].push_back(kSteps / pt[k]);
