@@ -12,6 +12,8 @@ struct ForceSwitches {
   bool group3Off = false;  // "PES2-out": group 3 sources contribute nothing
   bool vForm = false;      // "v"-PE or E: group 1 uses the v form
   bool taoscope = false;   // pair sign by parity; false means Gravoscope
+
+  bool operator==(const ForceSwitches&) const = default;
 };
 
 }  // namespace velmora

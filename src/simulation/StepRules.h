@@ -17,6 +17,8 @@ struct StepOptions {
   bool Blockade = true;  // freeze the edition's blocked taons
   bool Cool = false;     // velocity retention 0.99 (edition Velmora2010B only)
   ForceSwitches switches;
+
+  bool operator==(const StepOptions&) const = default;
 };
 
 // The nearest Extended to 0.99.
