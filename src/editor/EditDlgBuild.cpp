@@ -89,6 +89,9 @@ void PutOnScrollingPage(QDialog* dialog) {
   auto* scroller = new QScrollArea(dialog);
   scroller->setObjectName("EditorScroller");
   scroller->setFrameShape(QFrame::NoFrame);
+  // The page's own controls take the focus, in their order: the dt field
+  // first when the dialog opens, as without the scroll area.
+  scroller->setFocusPolicy(Qt::NoFocus);
   scroller->setWidget(page);
   auto* column = new QVBoxLayout(dialog);
   column->setContentsMargins(0, 0, 0, 0);
