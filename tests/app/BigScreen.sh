@@ -12,34 +12,22 @@
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
 program=${1:?program}; caption=${2:?caption}
-for tool in xvfb-run Xvfb xdotool xprop xwininfo import convert openbox; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
-mkdir -p "$HOME"
+# shellcheck source=XSession.sh
+source "$(dirname "$0")/XSession.sh"
+require_tools xvfb-run Xvfb xdotool xprop xwininfo import convert openbox
+make_scratch_home
 
 # One run on its own X server; its findings go to $work/$1.result as
 # key=value lines.
 run() {
   local mode=$1
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x900x24 -nolisten tcp" bash -s "$program" "$caption" "$work" "$mode" <<'SCRIPT'
+  start_x_server 1280x900x24 bash -s "$program" "$caption" "$work" "$mode" <<'SCRIPT'
+source "$XSESSION_HELPER"
 program=$1 caption=$2 work=$3 mode=$4
 result="$work/$mode.result"; : >"$result"
 note() { echo "$1" >>"$result"; }
 if [[ $mode == wm ]]; then openbox >/dev/null 2>&1 & sleep 1; fi
 QT_SCALE_FACTOR=2 "$program" >"$work/$mode.log" 2>&1 & pid=$!
-find_window() {  # find_window CAPTION
-  local w=""
-  for _ in $(seq 1 100); do
-    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [[ -n $w ]] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
 # geometry WINDOW: X, Y, WIDTH, HEIGHT of its client area on the screen
 # (xwininfo's: xdotool counts a window manager's frame twice).
 geometry() {
@@ -78,7 +66,7 @@ panel_top() {  # the top of the bottom panel at its designed height (2 x 192)
   echo $((Y + HEIGHT - 384))
 }
 
-win=$(find_window "$caption")
+win=$(wait_for_window "^$caption\$")
 if [[ -z $win ]]; then note "no_window=1"; kill $pid; exit 0; fi
 sleep 1.5
 inside main "$win"
@@ -106,7 +94,7 @@ if [[ $mode == wm ]]; then
 fi
 
 xdotool windowfocus --sync "$win" key F2
-editor=$(find_window " Editing of gravon's or taon's values")
+editor=$(wait_for_window "^ Editing of gravon's or taon's values\$")
 if [[ -n $editor ]]; then sleep 1; inside editor "$editor"; xdotool windowfocus --sync "$editor" key Escape; else note "editor_inside=none"; fi
 sleep 0.5
 kill $pid; wait $pid 2>/dev/null

@@ -14,19 +14,14 @@
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
 program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}; title=${4:-$2}
-for tool in xvfb-run Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
-mkdir -p "$HOME"
+# shellcheck source=XSession.sh
+source "$(dirname "$0")/XSession.sh"
+require_tools xvfb-run Xvfb xdotool import convert
+make_scratch_home
 
 # Runs the program on its own X server, waits for its window and saves a
-# screenshot of the root window and the window's geometry. Servers started
-# at the same moment by parallel tests may pick the same display number; a
-# random first number and a second try keep them apart.
+# screenshot of the root window and the window's geometry. Should two
+# parallel tests still pick the same display, a further try keeps them apart.
 shoot() {
   local name=$1 attempt
   for attempt in 1 2 3; do
@@ -38,14 +33,10 @@ shoot() {
 }
 shoot_once() {
   local name=$1
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  start_x_server 1024x768x24 bash -c '
+    source "$XSESSION_HELPER"
     "$1" >"$2/$3.log" 2>&1 & pid=$!
-    win=""
-    for _ in $(seq 1 100); do
-      win=$(xdotool search --onlyvisible --name "^$4\$" 2>/dev/null | head -n 1)
-      [[ -n $win ]] && break
-      sleep 0.1
-    done
+    win=$(wait_for_window "^$4\$")
     if [[ -z $win ]]; then kill $pid; echo "no window captioned $4"; exit 1; fi
     sleep 1.5
     xdotool getwindowgeometry --shell "$win" >"$2/$3.geometry"
@@ -91,15 +82,11 @@ if (( $(count cloud "#FF0000") > 0 )); then echo "FAIL: red in the taon scene"; 
 
 # The faulty document: one box, no loop, the window stays usable.
 fault_once() {
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  start_x_server 1024x768x24 bash -c '
+    source "$XSESSION_HELPER"
     "$1" >"$2/fault.log" 2>&1 & pid=$!
     result="$2/fault.result"; : >"$result"
-    win=""
-    for _ in $(seq 1 100); do
-      win=$(xdotool search --onlyvisible --name "^$3\$" 2>/dev/null | head -n 1)
-      [[ -n $win ]] && break
-      sleep 0.1
-    done
+    win=$(wait_for_window "^$3\$")
     if [[ -z $win ]]; then kill $pid; echo "no window captioned $3"; exit 1; fi
     title=$4
     boxes() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$win"; }

@@ -13,6 +13,8 @@
 # TITLE is the application title the error boxes carry.
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
+# shellcheck source=XSession.sh
+source "$(dirname "$0")/XSession.sh"
 
 if [[ ${1:-} == --inside ]]; then
   shift
@@ -21,12 +23,7 @@ if [[ ${1:-} == --inside ]]; then
   openbox >/dev/null 2>&1 & wm=$!
   sleep 1
   "$program" >"$work/$scenario.log" 2>&1 & pid=$!
-  win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-    [[ -n $win ]] && break
-    sleep 0.1
-  done
+  win=$(wait_for_window "^$caption\$")
   if [[ -z $win ]]; then kill $pid $wm; echo "no window captioned $caption"; exit 1; fi
   sleep 1.5
   # Visible windows titled $1, the main window left out.
@@ -89,26 +86,20 @@ if [[ ${1:-} == --inside ]]; then
 fi
 
 program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}; title=${4:?title}
-for tool in xvfb-run Xvfb xdotool openbox convert cmp; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
-mkdir -p "$HOME"
+require_tools xvfb-run Xvfb xdotool openbox convert cmp
+make_scratch_home
 "$writer" "$work/cloud.velm" || exit 1
 "$writer" "$work/faulty.velm" faulty || exit 1
 # A picture of noise, larger than a document record, renamed.
 convert -size 120x120 xc: +noise Random "$work/picture.png" || exit 1
 cp "$work/picture.png" "$work/x.velm"
 
-# Servers started at the same moment by parallel tests may pick the same
-# display number; a random first number and further tries keep them apart.
+# Should two parallel tests still pick the same display, a further try keeps
+# them apart.
 run() {  # run SCENARIO
   local attempt
   for attempt in 1 2 3; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    start_x_server 1280x1024x24 \
       "$0" --inside "$program" "$caption" "$title" "$work" "$1" && return 0
     echo "attempt $attempt failed; program output:"; cat "$work/$1.log" 2>/dev/null
     sleep $((RANDOM % 3 + 1))

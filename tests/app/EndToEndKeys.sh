@@ -10,33 +10,21 @@
 # Exit 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -u
 program=${1:?program}; caption=${2:?caption}; writer=${3:?document writer}; reader=${4:?values reader}
-for tool in xvfb-run Xvfb xdotool import compare; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
+# shellcheck source=XSession.sh
+source "$(dirname "$0")/XSession.sh"
+require_tools xvfb-run Xvfb xdotool import compare
+make_scratch_home
 export LC_ALL=C.UTF-8  # a full stop as the decimal separator
-mkdir -p "$HOME"
 "$writer" "$work/cloud.velm" || exit 1
 printf '%s' "$work/cloud.velm" >"$work/Start.ruda"
 
 tour_once() {
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
+  start_x_server 1024x768x24 bash -c '
+    source "$XSESSION_HELPER"
     program=$1 work=$2 caption=$3
     result="$work/keys.result"; : >"$result"
     "$program" >"$work/keys.log" 2>&1 & pid=$!
-    find_window() {  # find_window NAME-REGEX
-      local w=""
-      for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [[ -n $w ]] && break
-        sleep 0.1
-      done
-      echo "$w"
-    }
-    win=$(find_window "^$caption\$")
+    win=$(wait_for_window "^$caption\$")
     if [[ -z $win ]]; then kill $pid; echo "no window captioned $caption"; exit 1; fi
     sleep 1.5
     shot() { import -window "$win" "$work/$1.png"; }
@@ -60,7 +48,7 @@ tour_once() {
 
     # The editor: its dt field has the focus when it opens.
     xdotool windowfocus --sync "$win" key --clearmodifiers F2
-    dlg=$(find_window "Editing of gravon")
+    dlg=$(wait_for_window "Editing of gravon")
     if [[ -z $dlg ]]; then kill $pid; echo "no editor"; exit 1; fi
     sleep 1
     xdotool windowfocus --sync "$dlg"
@@ -76,7 +64,7 @@ tour_once() {
     sleep 0.5
     # OK, then the save dialog takes the path.
     xdotool mousemove --window "$dlg" 608 428 click 1
-    save=$(find_window "^Save As\$")
+    save=$(wait_for_window "^Save As\$")
     if [[ -z $save ]]; then echo "no save dialog" >>"$result"; else
       sleep 0.7
       xdotool windowfocus --sync "$save"
