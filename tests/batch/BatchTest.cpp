@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -151,23 +150,41 @@ TEST_F(Batch, DoubleDashEndsTheOptions) {
   EXPECT_EQ(missing.err, "velmora-batch: -: File not found\n");
 }
 
+// The words of `text` that read as options: "-x" or "--xxx" after a blank,
+// a bracket, a comma or a bar.
+std::set<std::string> OptionWords(const std::string& text) {
+  auto isWordChar = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; };
+  std::set<std::string> words;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '-' || (i > 0 && std::string(" \n,([|").find(text[i - 1]) == std::string::npos)) continue;
+    std::size_t end = text.compare(i, 2, "--") == 0 ? i + 2 : i + 1;
+    if (end >= text.size() || text[end] < 'a' || text[end] > 'z') continue;
+    while (end < text.size() && isWordChar(text[end])) ++end;
+    words.insert(text.substr(i, end - i));
+    i = end - 1;
+  }
+  return words;
+}
+
 // --help is the reference of every option: the options it names are the
 // options the parser knows, neither more nor fewer.
 TEST_F(Batch, HelpListsEveryOptionTheParserKnows) {
   const std::string help = kBatchUsage;
-  std::set<std::string> named;
-  const std::regex option(R"((^|[\s,(\[|])(--?[a-z][a-z0-9-]*))");
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it)
-    named.insert((*it)[2]);
   const std::vector<std::string> names = BatchOptionNames();
-  const std::set<std::string> known(names.begin(), names.end());
-  EXPECT_EQ(named, known);
-  // "--" has a line of its own, as every option has.
+  EXPECT_EQ(OptionWords(help), std::set<std::string>(names.begin(), names.end()));
+  // Each has a line of its own, "--" too.
   EXPECT_NE(help.find("\n      --  "), std::string::npos);
   for (const std::string& name : names) {
-    const std::regex line("\n  (-h, |    )?" + name + "[ ,]");
-    EXPECT_TRUE(std::regex_search(help, line)) << name << " has no line of its own";
+    bool hasLine = false;
+    for (const char* start : {"\n  ", "\n      ", "\n  -h, "})
+      for (const char* end : {" ", ","}) hasLine = hasLine || help.find(start + name + end) != std::string::npos;
+    EXPECT_TRUE(hasLine) << name << " has no line of its own";
   }
+}
+
+TEST_F(Batch, OptionWordsAreTheDashedWords) {
+  EXPECT_EQ(OptionWords("  -h, --help  [--set NAME=V] (a | --square) tab-separated, - alone, -1, --\n--x-y"),
+            (std::set<std::string>{"-h", "--help", "--set", "--square", "--x-y"}));
 }
 
 // The help is also the manual page: help2man needs the GNU layout.
