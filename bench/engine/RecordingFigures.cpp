@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "RecordedRun.h"
+#include "LoadAverage.h"
 #include "recording/Replayer.h"
 #include "recording/StateImage.h"
 #include "simulation/fast/FastEngine.h"
@@ -208,13 +209,6 @@ void PrintSeeks() {
   }
   std::printf("a seek of step %lld against a straight run: %s\n", static_cast<long long>(kRecordedSteps - 1),
               SeekIsExact(recording, kRecordedSteps - 1, *one) ? "same bits" : "DIFFERENT");
-}
-
-std::string LoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five, fifteen;
-  in >> one >> five >> fifteen;
-  return one + " " + five + " " + fifteen;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "CompetingLoad.h"
+#include "LoadAverage.h"
 #include "figures/LatticeFixture.h"
 #include "simulation/StepRules.h"
 #include "simulation/X87.h"
@@ -328,13 +329,6 @@ void PrintSideBySide() {
                 f.one, f.two, f.two / f.one, f.quietDefault / f.one, f.loadedDefault / f.loadedOne, f.floorUs,
                 f.stepUs, f.efficiency);
   }
-}
-
-std::string LoadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five, fifteen;
-  in >> one >> five >> fifteen;
-  return one + " " + five + " " + fifteen;
 }
 
 }  // namespace
