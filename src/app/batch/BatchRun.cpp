@@ -5,7 +5,7 @@
 #include "PictureOutputs.h"
 #include "Progress.h"
 #include "StandardOutput.h"
-#include "TrajectoryFile.h"
+#include "RunOutputs.h"
 
 #include <cerrno>
 #include <exception>
@@ -75,31 +75,6 @@ void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buff
   else if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
 }
 
-// What a run writes along the way: trajectory rows and frames, at step 0
-// and every `every` steps.
-class Samples {
- public:
-  Samples(const BatchOptions& o, PictureOutputs* pictures, std::ostream& out) : every_(o.every), pictures_(pictures) {
-    // The frames folder first: a folder refused for its old frames leaves
-    // the trajectory as it was.
-    if (pictures_ != nullptr) pictures_->PrepareFrames();
-    if (!o.trajectoryPath.empty()) trajectory_.emplace(o.trajectoryPath, out);
-  }
-  void AfterStep(const TaonState& st, long long step) {
-    if (step % every_ != 0) return;
-    if (trajectory_) trajectory_->WriteStep(st, step);
-    if (pictures_ != nullptr) pictures_->WriteFrame(st, step / every_);
-  }
-  void Finish() {
-    if (trajectory_) trajectory_->Close();
-  }
-
- private:
-  long long every_;
-  std::optional<TrajectoryFile> trajectory_;
-  PictureOutputs* pictures_;
-};
-
 int ReportUsageError(const UsageError& e, std::ostream& err) {
   err << "velmora-batch: " << e.what() << "\n" << kBatchSynopsis << kBatchTryHelp;
   return kExitUsage;
@@ -141,18 +116,23 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     LoadStart(o, st, buffer);
     if (pictures) pictures->CheckStart(st);
     auto engine = EngineFor(o);
-    Samples samples(o, pictures ? &*pictures : nullptr, out);
-    samples.AfterStep(st, 0);
+    RunOutputs outputs = MakeRunOutputs(o, pictures ? &*pictures : nullptr, out);
+    outputs.AfterStep(st, 0);
     Progress progress(err, showProgress && !o.quiet && o.steps > 0, o.steps);
     RunSession session(*engine, st, 0);
     for (n = 1; n <= o.steps; ++n) {
-      session.Step(o.step);
-      samples.AfterStep(st, n);
+      try {
+        session.Step(o.step);
+      } catch (const FloatingPointFault& fault) {
+        outputs.AfterFault(st, n, fault);
+        throw;
+      }
+      outputs.AfterStep(st, n);
       progress.Report(n);
     }
     n = o.steps;
     WriteResults(o, st, buffer, out);
-    samples.Finish();
+    outputs.Finish();
     // Last, so that a picture that cannot be drawn loses nothing else.
     if (pictures) pictures->WriteFinal(st);
   } catch (const UsageError& e) {

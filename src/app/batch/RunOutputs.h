@@ -1,0 +1,39 @@
+#pragma once
+// Every output a run writes along the way, made from the options in one
+// place (MakeRunOutputs), in the order they are prepared: an output that
+// refuses its file at the start leaves the ones after it untouched.
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "BatchOptions.h"
+#include "RunOutput.h"
+
+namespace velmora {
+
+class PictureOutputs;
+class FloatingPointFault;
+
+class RunOutputs {
+ public:
+  void Add(std::unique_ptr<RunOutput> output) { outputs_.push_back(std::move(output)); }
+  void AfterStep(const TaonState& st, long long step) {
+    for (auto& output : outputs_) output->AfterStep(st, step);
+  }
+  void AfterFault(const TaonState& st, long long step, const FloatingPointFault& fault) {
+    for (auto& output : outputs_) output->AfterFault(st, step, fault);
+  }
+  void Finish() {
+    for (auto& output : outputs_) output->Finish();
+  }
+
+ private:
+  std::vector<std::unique_ptr<RunOutput>> outputs_;
+};
+
+// The outputs the options ask for. `pictures` draws the frames (null when
+// no picture is wanted); "-" outputs write to standardOutput.
+RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::ostream& standardOutput);
+
+}  // namespace velmora
