@@ -122,9 +122,9 @@ Exit status:
   2  a bad command line: the reason and the usage go to standard error
   3  a floating-point fault, reported as "step N: MESSAGE"; no document,
      listing or final picture is written, while the trajectory and quantity
-     rows and the frames of the steps completed before the fault are kept. A picture
-     that cannot be drawn is reported as "picture FILE: MESSAGE"; after a
-     complete run the document and the listing are written before it
+     rows and the frames of the steps completed before the fault are kept.
+     A picture that cannot be drawn is reported as "picture FILE: MESSAGE";
+     after a complete run the document and the listing are written before it
   4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
      another refusal of the system
 
