@@ -3,9 +3,11 @@
 #include <pybind11/pybind11.h>
 
 #include "Errors.h"
+#include "PyObservables.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
+#include "PyTrails.h"
 
 PYBIND11_MODULE(_velmora, m) {
   m.doc() = "The compiled part of the velmora package: states, documents, step engines and scene pictures.";
@@ -15,4 +17,6 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);
   velmora::python::BindRender(m);
+  velmora::python::BindObservables(m);
+  velmora::python::BindTrails(m);
 }

@@ -1,5 +1,6 @@
 #include "PyRender.h"
 
+#include <string>
 #include <tuple>
 
 #include <pybind11/numpy.h>
@@ -25,11 +26,23 @@ namespace py = pybind11;
 
 namespace {
 
-#ifdef VELMORA_PYTHON_RENDER
+ColourBy ColourByOf(const std::string& name) {
+  if (name == "group") return ColourBy::Group;
+  if (name == "speed") return ColourBy::Speed;
+  if (name == "kinetic") return ColourBy::Kinetic;
+  throw py::value_error("colour_by: \"group\", \"speed\" or \"kinetic\", not \"" + name + "\"");
+}
 
 py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angles, const py::object& scale,
-                 std::tuple<int, int> size, bool numbers, bool taoscope) {
+                 std::tuple<int, int> size, bool numbers, bool taoscope, const std::string& colourBy) {
   s.CheckIdle();
+  return RenderScene(s.taons, SceneOptions(angles, scale, size, numbers, taoscope, colourBy), nullptr);
+}
+
+}  // namespace
+
+PictureOptions SceneOptions(std::tuple<py::object, py::object, py::object> angles, const py::object& scale,
+                            std::tuple<int, int> size, bool numbers, bool taoscope, const std::string& colourBy) {
   const auto [width, height] = size;
   if (width < 1 || height < 1 || width > 16384 || height > 16384)
     throw py::value_error("size: width and height from 1 to 16384 pixels");
@@ -43,10 +56,18 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
   if (!scale.is_none()) options.scale = FromPython(scale, "scale");
   options.numbers = numbers;
   options.Taoscope = taoscope;
+  options.colourBy = ColourByOf(colourBy);
+  return options;
+}
+
+#ifdef VELMORA_PYTHON_RENDER
+
+py::array RenderScene(const TaonState& taons, const PictureOptions& options, const TrailStore* trails) {
+  const int width = options.width, height = options.height;
   QImage image;
   try {
     CoreFpEnvironment environment;
-    image = DrawSceneImage(s.taons, options).convertToFormat(QImage::Format_RGB32);
+    image = DrawSceneImage(taons, options, trails).convertToFormat(QImage::Format_RGB32);
   } catch (const FloatingPointFault& e) {
     ThrowFault(e.what(), py::none());
   } catch (const ImageError&) {
@@ -72,19 +93,16 @@ py::array Render(PyState& s, std::tuple<py::object, py::object, py::object> angl
 
 #else
 
-py::array Render(PyState&, std::tuple<py::object, py::object, py::object>, const py::object&, std::tuple<int, int>,
-                 bool, bool) {
+py::array RenderScene(const TaonState&, const PictureOptions&, const TrailStore*) {
   throw std::runtime_error("velmora was built without Qt's GUI module: render is not available");
 }
 
 #endif
 
-}  // namespace
-
 void BindRender(py::module_& m) {
   m.def("render", Render, py::arg("state"), py::kw_only(), py::arg("view") = std::make_tuple(0, 0, 0),
         py::arg("scale") = py::none(), py::arg("size") = std::make_tuple(kDefaultSceneWidth, kDefaultSceneHeight),
-        py::arg("numbers") = false, py::arg("taoscope") = false,
+        py::arg("numbers") = false, py::arg("taoscope") = false, py::arg("colour_by") = "group",
         R"(The scene of `state` as the main window draws it, by the same renderer:
 a numpy.uint8 array of shape (height, width, 3), red, green, blue.
 
@@ -95,7 +113,9 @@ at start. size: (width, height) of the scene area, (703, 217) as in the
 window at its default size; the origin sits at its centre. numbers: write
 the taon numbers, as "Show Numbers of Points" does. taoscope: the Taoscope
 colours (odd red, even lime) instead of the Gravoscope ones (yellow,
-fuchsia, aqua by group). A projection that overflows raises
+fuchsia, aqua by group). colour_by: "group" (those colours), "speed" or
+"kinetic" (kinetic energy), on a ramp from blue to red over the present
+taons' range, with a colour bar and the range in the top-left corner. A projection that overflows raises
 velmora.FloatingPointFault with step None; a picture whose memory cannot be
 had raises MemoryError.)");
 }

@@ -1,7 +1,7 @@
 """Types of velmora._velmora, the compiled part of the velmora package."""
 
 import os
-from typing import Any, Tuple, Union
+from typing import Any, Dict, Optional, Tuple, Union
 
 import numpy
 import numpy.typing
@@ -114,6 +114,7 @@ class Simulation:
     def state(self) -> State: ...
     def step(self, n: int = 1) -> None: ...
     def run(self, steps: int, every: int = 1) -> Trajectory: ...
+    def observables(self) -> Dict[str, Optional[_Extended]]: ...
 
 def load(path: _Path) -> State: ...
 def square() -> State: ...
@@ -125,4 +126,19 @@ def render(
     size: Tuple[int, int] = (703, 217),
     numbers: bool = False,
     taoscope: bool = False,
+    colour_by: str = "group",
+) -> numpy.ndarray[Any, numpy.dtype[numpy.uint8]]: ...
+def _frame_observables(frames: numpy.typing.ArrayLike, present: numpy.typing.ArrayLike) -> Dict[str, _ExtendedArray]: ...
+def _render_frame(
+    frames: numpy.typing.ArrayLike,
+    present: numpy.typing.ArrayLike,
+    frame: int,
+    *,
+    trails: int,
+    view: Tuple[_Number, _Number, _Number],
+    scale: Union[_Number, None],
+    size: Tuple[int, int],
+    numbers: bool,
+    taoscope: bool,
+    colour_by: str,
 ) -> numpy.ndarray[Any, numpy.dtype[numpy.uint8]]: ...

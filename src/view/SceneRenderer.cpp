@@ -95,6 +95,10 @@ void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool 
 
 void PaintScene(DrawingSurface& surface, const SceneFrame& frame) {
   ClearScene(surface, frame.area);
+  PaintMarks(surface, frame);
+}
+
+void PaintMarks(DrawingSurface& surface, const SceneFrame& frame) {
   DrawSquares(surface, frame);
   if (frame.ShowNumbers) DrawNumbers(surface, frame);
 }

@@ -49,9 +49,12 @@ struct SceneFrame {
 void ProjectScene(const TaonState& taons, ViewState& view, SceneArea area, bool ShowNumbers,
                   bool Taoscope, SceneFrame& frame);
 
-// Clears, then draws a 2x2 square per taon of the frame and, with
-// ShowNumbers, every number after all squares.
+// Clears, then PaintMarks.
 void PaintScene(DrawingSurface& surface, const SceneFrame& frame);
+
+// Draws a 2x2 square per taon of the frame and, with ShowNumbers, every
+// number after all squares; no clear (the layers go between).
+void PaintMarks(DrawingSurface& surface, const SceneFrame& frame);
 
 // Brings a surface that shows `shown`, as PaintScene left it with nothing
 // drawn over it since, to show `next`: the squares of `shown` painted black

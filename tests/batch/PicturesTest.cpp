@@ -19,6 +19,8 @@
 #include "ScenePictures.h"
 #include "view/qt/ImageEncoding.h"
 
+#include <QImage>
+
 namespace velmora {
 namespace {
 
@@ -61,6 +63,39 @@ TEST_F(Pictures, FramesEqualTheFinalPicturesOfShorterRuns) {
   EXPECT_NE(Bytes(Path("final0.png")), Bytes(Path("final2.png")));  // the square moved
   EXPECT_FALSE(fs::exists(Path("frames/" + FrameFileName(3))));
   EXPECT_EQ(FrameFileName(3), "frame-000003.png");
+}
+
+// With trails, frame k shows the last N steps as the final picture of a run
+// of k * every steps does, so the run fed the trail every step, not every
+// frame; no trails and colours by group are today's pictures.
+TEST_F(Pictures, FramesDrawTheTrailsOfTheLastSteps) {
+  auto with = [&](std::vector<std::string> args) {
+    for (const char* a : {"--square", "--dt", "0.05", "--scale", "400"}) args.push_back(a);
+    return args;
+  };
+  const std::vector<std::string> layers = {"--trails", "15", "--colour-by", "speed"};
+  auto layered = [&](std::vector<std::string> args) {
+    args.insert(args.end(), layers.begin(), layers.end());
+    return with(args);
+  };
+  ASSERT_EQ(Run(layered({"--steps", "40", "--frames", Path("frames"), "--every", "20"})), kExitOk);
+  for (int k = 1; k <= 2; ++k) {
+    const std::string png = Path("final" + std::to_string(k) + ".png");
+    ASSERT_EQ(Run(layered({"--steps", std::to_string(20 * k), "--png", png})), kExitOk);
+    EXPECT_EQ(Bytes(Path("frames/" + FrameFileName(k))), Bytes(png)) << k;
+  }
+  ASSERT_EQ(Run(with({"--steps", "40", "--png", Path("plain.png")})), kExitOk);
+  ASSERT_EQ(Run(with({"--steps", "40", "--png", Path("off.png"), "--trails", "0", "--colour-by", "group"})), kExitOk);
+  EXPECT_EQ(Bytes(Path("off.png")), Bytes(Path("plain.png")));
+  EXPECT_NE(Bytes(Path("final2.png")), Bytes(Path("plain.png")));
+  ASSERT_EQ(Run(with({"--steps", "40", "--png", Path("trails.png"), "--trails", "15"})), kExitOk);
+  const QImage trails = QImage::fromData(QByteArray::fromStdString(Bytes(Path("trails.png"))));
+  const QImage plain = QImage::fromData(QByteArray::fromStdString(Bytes(Path("plain.png"))));
+  ASSERT_FALSE(trails.isNull() || plain.isNull());
+  int more = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) more += plain.pixel(x, y) == qRgb(0, 0, 0) && trails.pixel(x, y) != qRgb(0, 0, 0);
+  EXPECT_GT(more, 4 * 10);  // four trails of many pixels each
 }
 
 TEST_F(Pictures, TheDefaultPictureIsTheWindowsSceneArea) {

@@ -77,3 +77,37 @@ def test_a_picture_beyond_the_memory_raises_memory_error(drawing):
     assert done.returncode == 0, done.stderr
     assert done.stdout.splitlines() == ["MemoryError: render: no memory for a picture of 16384 x 16384 pixels",
                                         "(217, 703, 3)"]
+
+
+def test_colour_by_equals_the_runners_png(tmp_path):
+    state = velmora.load(LATTICE)
+    velmora.Simulation(state).step(5)
+    for colour_by in ("speed", "kinetic"):
+        png = tmp_path / f"{colour_by}.png"
+        status, _, err = run_batch(LATTICE, "--steps", 5, "--png", png, "--colour-by", colour_by)
+        assert status == 0, err
+        expected = numpy.asarray(Image.open(png).convert("RGB"))
+        assert numpy.array_equal(velmora.render(state, colour_by=colour_by), expected)
+    assert numpy.array_equal(velmora.render(state, colour_by="group"), velmora.render(state))
+    with pytest.raises(ValueError):
+        velmora.render(state, colour_by="mass")
+
+
+# A run of every step draws from its frames the trail the runner draws from
+# its steps; without trails a frame is the state's own picture.
+def test_trajectory_render_draws_the_runners_trails(tmp_path):
+    state = velmora.square()
+    state.dt = "0.05"
+    frames = velmora.Simulation(state).run(40)
+    picture = frames.render(-1, trails=15, colour_by="speed", scale=400)
+    png = tmp_path / "trails.png"
+    status, _, err = run_batch("--square", "--dt", "0.05", "--steps", 40, "--trails", 15, "--colour-by", "speed",
+                               "--scale", 400, "--png", png)
+    assert status == 0, err
+    assert numpy.array_equal(picture, numpy.asarray(Image.open(png).convert("RGB")))
+    assert numpy.array_equal(frames.render(40, scale=400), velmora.render(state, scale=400))
+    assert not numpy.array_equal(frames.render(40, trails=15, scale=400), velmora.render(state, scale=400))
+    with pytest.raises(IndexError):
+        frames.render(41)
+    with pytest.raises(ValueError):
+        frames.render(0, trails=-1)

@@ -68,8 +68,18 @@ Results:
                             present taons at step 0 and every N steps, each
                             step as soon as it is done; - writes them to
                             standard output; default none
-      --every N             steps between trajectory rows and between frames,
-                            1 to 2147483647 (default 1)
+      --observables FILE    write the CSV rows step,present,kinetic_energy,
+                            kinetic_energy_1 .. _3 (by group),
+                            momentum_x .. _z, centroid_x .. _z,
+                            radius_of_gyration,min_distance of the present
+                            taons, each counting as mass 1, at step 0 and
+                            every N steps, each as soon as it is done; an
+                            empty field where a quantity has no value (no
+                            centroid without taons, no distance with fewer
+                            than two); - writes them to standard output;
+                            default none
+      --every N             steps between trajectory rows, quantity rows and
+                            frames, 1 to 2147483647 (default 1)
 
 Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --png FILE            draw the final scene into FILE, in the format its
@@ -88,6 +98,13 @@ Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --scale S             a distance of 1 spans S/2 pixels (default 120)
       --numbers             write the taon numbers, as Show Numbers of Points
                             does (default off)
+      --trails N            draw under each taon its path over the last N
+                            steps, 0 to 10000, fading with age, in its group
+                            colour (default 0, none)
+      --colour-by group|speed|kinetic
+                            colour the taons by group (the default), by
+                            speed or by kinetic energy, with a colour bar and
+                            its range in the top-left corner
 
 Other:
       --quiet               show no progress line
@@ -104,10 +121,10 @@ Exit status:
   0  done
   2  a bad command line: the reason and the usage go to standard error
   3  a floating-point fault, reported as "step N: MESSAGE"; no document,
-     listing or final picture is written, while the trajectory rows and the
-     frames of the steps completed before the fault are kept. A picture
-     that cannot be drawn is reported as "picture FILE: MESSAGE"; after a
-     complete run the document and the listing are written before it
+     listing or final picture is written, while the trajectory and quantity
+     rows and the frames of the steps completed before the fault are kept.
+     A picture that cannot be drawn is reported as "picture FILE: MESSAGE";
+     after a complete run the document and the listing are written before it
   4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
      another refusal of the system
 
@@ -115,6 +132,8 @@ Examples:
   $ velmora-batch --steps 2000 --listing coordinates stable.velm
   $ velmora-batch --square --steps 100 --out square-100.velm
   $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
+  $ velmora-batch --steps 500 --observables q.csv --every 10 in.velm
+  $ velmora-batch --steps 300 --trails 300 --png trails.png in.velm
 )";
 
 const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";

@@ -16,6 +16,9 @@ namespace {
 constexpr long long kMaxSteps = 2147483647;
 // More workers than this only wait on each other.
 constexpr long long kMaxThreads = 64;
+// The trail store holds 60 points of 48 bytes per step of trail: at most
+// some 30 MB.
+constexpr long long kMaxTrails = 10000;
 
 // What the parse gathers beyond the options themselves.
 struct Parse {
@@ -70,6 +73,13 @@ void TakeListing(const std::string& v, BatchOptions& o) {
   else throw UsageError("--listing: coordinates or velocities, not '" + v + "'");
 }
 
+void TakeColourBy(const std::string& v, PictureOptions& p) {
+  if (v == "group") p.colourBy = ColourBy::Group;
+  else if (v == "speed") p.colourBy = ColourBy::Speed;
+  else if (v == "kinetic") p.colourBy = ColourBy::Kinetic;
+  else throw UsageError("--colour-by: group, speed or kinetic, not '" + v + "'");
+}
+
 void TakeEngine(const std::string& v, BatchOptions& o) {
   if (v == "reference") o.engine = EngineKind::Reference;
   else if (v == "fast") o.engine = EngineKind::Fast;
@@ -118,6 +128,8 @@ constexpr OptionRule kOptionRules[] = {
      [](Parse& p, const std::string& v) { p.o.threads = static_cast<int>(Count("--threads", v, 1, kMaxThreads)); }},
     {"--trajectory", nullptr,
      [](Parse& p, const std::string& v) { p.o.trajectoryPath = FileName("--trajectory", v); }},
+    {"--observables", nullptr,
+     [](Parse& p, const std::string& v) { p.o.observablesPath = FileName("--observables", v); }},
     {"--every", nullptr,
      [](Parse& p, const std::string& v) {
        p.o.every = Count("--every", v, 1, kMaxSteps);
@@ -131,6 +143,9 @@ constexpr OptionRule kOptionRules[] = {
      }},
     {"--size", nullptr, [](Parse& p, const std::string& v) { TakeSize(v, p.o.pictures); }},
     {"--view", nullptr, [](Parse& p, const std::string& v) { TakeView(v, p.o.pictures); }},
+    {"--trails", nullptr,
+     [](Parse& p, const std::string& v) { p.o.pictures.trails = static_cast<int>(Count("--trails", v, 0, kMaxTrails)); }},
+    {"--colour-by", nullptr, [](Parse& p, const std::string& v) { TakeColourBy(v, p.o.pictures); }},
     {"--scale", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.scale = OptionNumber("--scale", v); }},
 };
 
@@ -173,12 +188,13 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
 
 // The rules between options, once all are read.
 void CheckTogether(const BatchOptions& o, bool everyGiven) {
-  if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
-    throw UsageError("--every goes with --trajectory or --frames");
+  if (everyGiven && o.trajectoryPath.empty() && o.observablesPath.empty() && o.pictures.framesDir.empty())
+    throw UsageError("--every goes with --trajectory, --observables or --frames");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
-                       p.numbers;
-  if (drawing && !p.Wanted()) throw UsageError("--size, --view, --scale and --numbers go with --png or --frames");
+                       p.numbers || p.trails || p.colourBy != ColourBy::Group;
+  if (drawing && !p.Wanted())
+    throw UsageError("--size, --view, --scale, --numbers, --trails and --colour-by go with --png or --frames");
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");

@@ -12,6 +12,8 @@
 
 #include "simulation/Extended.h"
 #include "simulation/TaonState.h"
+#include "simulation/TrailStore.h"
+#include "view/ColourBy.h"
 
 namespace velmora {
 
@@ -32,6 +34,8 @@ struct PictureOptions {
   std::optional<Extended> scale;
   bool numbers = false;   // the taon numbers, as Show Numbers of Points
   bool Taoscope = false;  // the colour scheme follows the force switch
+  int trails = 0;         // steps of trail drawn behind each taon; 0: none
+  ColourBy colourBy = ColourBy::Group;
 
   bool Wanted() const { return !pngPath.empty() || !framesDir.empty(); }
 };
@@ -43,10 +47,10 @@ class PictureWriter {
   // Projects st with the pictures' view without drawing: FloatingPointFault
   // when the view cannot place the taons.
   virtual void CheckView(const TaonState& st) = 0;
-  // A frame as PNG bytes.
-  virtual std::string Frame(const TaonState& st) = 0;
+  // A frame as PNG bytes, with the trails of `trails`.
+  virtual std::string Frame(const TaonState& st, const TrailStore& trails) = 0;
   // The final scene in the format the --png name asks for.
-  virtual std::string Final(const TaonState& st) = 0;
+  virtual std::string Final(const TaonState& st, const TrailStore& trails) = 0;
 };
 
 // Makes the writer. A --png name whose format cannot be written throws

@@ -29,7 +29,7 @@ std::span<const char> Span(const std::string& bytes) { return {bytes.data(), byt
 }  // namespace
 
 PictureOutputs::PictureOutputs(const PictureOptions& options, PictureWriter& writer, std::ostream& standardOutput)
-    : options_(options), writer_(writer), standardOutput_(standardOutput) {}
+    : options_(options), writer_(writer), standardOutput_(standardOutput), trails_(options.trails) {}
 
 void PictureOutputs::CheckStart(const TaonState& st) {
   AsPicture("pictures: the view cannot place the taons at the start", [&] { writer_.CheckView(st); });
@@ -41,7 +41,7 @@ void PictureOutputs::PrepareFrames() {
 
 void PictureOutputs::WriteFrame(const TaonState& st, long long frame) {
   if (!frames_) return;
-  const std::string bytes = AsPicture("picture " + frames_->PathOf(frame), [&] { return writer_.Frame(st); });
+  const std::string bytes = AsPicture("picture " + frames_->PathOf(frame), [&] { return writer_.Frame(st, trails_); });
   frames_->Write(frame, Span(bytes));
 }
 
@@ -49,7 +49,7 @@ void PictureOutputs::WriteFinal(const TaonState& st) {
   const std::string& path = options_.pngPath;
   if (path.empty()) return;
   const std::string name = path == kStandardOutput ? kStandardOutputName : path;
-  const std::string bytes = AsPicture("picture " + name, [&] { return writer_.Final(st); });
+  const std::string bytes = AsPicture("picture " + name, [&] { return writer_.Final(st, trails_); });
   if (path == kStandardOutput) WriteToStandardOutput(standardOutput_, bytes);
   else ReplaceFileSafely(path, Span(bytes));
 }

@@ -26,12 +26,15 @@ class PictureOutputs {
   void WriteFrame(const TaonState& st, long long frame);
   // The final picture, when one is wanted.
   void WriteFinal(const TaonState& st);
+  // The positions of st join the trails (only when trails are wanted).
+  void AddTrailPoint(const TaonState& st) { trails_.Add(st); }
 
  private:
   const PictureOptions& options_;
   PictureWriter& writer_;
   std::ostream& standardOutput_;
   std::optional<FramesFolder> frames_;
+  TrailStore trails_;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "BatchOptions.h"
 #include "simulation/X87.h"
 #include "view/Projection.h"
+#include "view/SceneLayers.h"
 #include "view/SceneRenderer.h"
 #include "view/ViewState.h"
 #include "view/qt/ImageEncoding.h"
@@ -41,14 +42,18 @@ ViewState ViewOf(const PictureOptions& options) {
 
 SceneArea AreaOf(const PictureOptions& options) { return SceneArea{options.width, options.height}; }
 
-// Draws the scene of st over the whole of image, which has the options' size.
-void DrawSceneInto(QImage& image, const TaonState& st, const PictureOptions& options) {
+// Draws the scene of st, with the trails when the options ask for them,
+// over the whole of image, which has the options' size.
+void DrawSceneInto(QImage& image, const TaonState& st, const PictureOptions& options, const TrailStore* trails) {
   EnsureGuiApplication();
   ViewState view = ViewOf(options);
   image.fill(Qt::black);
   x87::ClearFlags();
   QImageSurface surface(image);
-  DrawScene(surface, st, view, AreaOf(options), options.numbers, options.Taoscope);
+  SceneLayers layers;
+  layers.trails = options.trails > 0 ? trails : nullptr;
+  layers.colourBy = options.colourBy;
+  DrawLayeredScene(surface, st, view, AreaOf(options), options.numbers, options.Taoscope, layers);
 }
 
 std::string Bytes(const QByteArray& bytes) { return bytes.toStdString(); }
@@ -75,13 +80,13 @@ class ScenePictures : public PictureWriter {
     ProjectScene(st, view, AreaOf(options_), options_.numbers, options_.Taoscope, frame);
   }
 
-  std::string Frame(const TaonState& st) override {
-    DrawSceneInto(image_, st, options_);
+  std::string Frame(const TaonState& st, const TrailStore& trails) override {
+    DrawSceneInto(image_, st, options_, &trails);
     return Bytes(EncodeImage(image_, "PNG"));
   }
 
-  std::string Final(const TaonState& st) override {
-    DrawSceneInto(image_, st, options_);
+  std::string Final(const TaonState& st, const TrailStore& trails) override {
+    DrawSceneInto(image_, st, options_, &trails);
     return Bytes(EncodeImage(image_, finalFormat_.c_str()));
   }
 
@@ -93,9 +98,9 @@ class ScenePictures : public PictureWriter {
 
 }  // namespace
 
-QImage DrawSceneImage(const TaonState& st, const PictureOptions& options) {
+QImage DrawSceneImage(const TaonState& st, const PictureOptions& options, const TrailStore* trails) {
   QImage image = NewBlackImage(options.width, options.height);
-  DrawSceneInto(image, st, options);
+  DrawSceneInto(image, st, options, trails);
   return image;
 }
 

@@ -12,9 +12,10 @@
 namespace velmora {
 
 // The scene of `st` as the window would draw it into a scene area of the
-// options' size. Starts an offscreen QGuiApplication when none exists.
-// ImageError when the image's memory cannot be had.
-QImage DrawSceneImage(const TaonState& st, const PictureOptions& options);
+// options' size, with the trails of `trails` when the options ask for them.
+// Starts an offscreen QGuiApplication when none exists. ImageError when the
+// image's memory cannot be had.
+QImage DrawSceneImage(const TaonState& st, const PictureOptions& options, const TrailStore* trails = nullptr);
 
 // The writer velmora-batch uses. Its one image is had here: ImageError
 // when it cannot be; UsageError for a --png name of a format not written.
