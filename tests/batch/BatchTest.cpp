@@ -355,7 +355,7 @@ std::string RowsOf(const TaonState& st, long long step) {
     if (!st.IsPresent(i)) continue;
     rows += std::to_string(step) + "," + std::to_string(i);
     for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
-      rows += "," + FloatToText(v, '.');
+      rows += "," + FileNumberText(v);
     rows += "\n";
   }
   return rows;
