@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "Errors.h"
+#include "PyFormats.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
@@ -15,4 +16,5 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);
   velmora::python::BindRender(m);
+  velmora::python::BindFormats(m);
 }

@@ -126,3 +126,9 @@ def render(
     numbers: bool = False,
     taoscope: bool = False,
 ) -> numpy.ndarray[Any, numpy.dtype[numpy.uint8]]: ...
+def _xyz_text(
+    frames: numpy.typing.ArrayLike,
+    steps: numpy.typing.ArrayLike,
+    present: numpy.typing.ArrayLike,
+    dt: _Number,
+) -> str: ...

@@ -537,6 +537,9 @@ TEST_F(Batch, OutputsThatNameOneFileAreRefusedBeforeTheRun) {
       {{"--square", "--trajectory", "-", "--listing", "velocities"}, "--listing and --trajectory -" + bothOut},
       {{"--square", "--png", "-", "--listing", "coordinates"}, "--listing and --png -" + bothOut},
       {{"--square", "--png", "-", "--trajectory", "-"}, "--trajectory - and --png -" + bothOut},
+      {{in, "--xyz", Path("hard.velm")}, "the input document and --xyz" + same},
+      {{"--square", "--trajectory", Path("x"), "--xyz", Path("x")}, "--trajectory and --xyz" + same},
+      {{"--square", "--xyz", "-", "--out", "-"}, "--out - and --xyz -" + bothOut},
   };
   for (const Case& c : cases) {
     const Result r = RunArgs(c.args);

@@ -67,9 +67,17 @@ Results:
       --trajectory FILE     write the CSV rows step,taon,x,y,z,vx,vy,vz of the
                             present taons at step 0 and every N steps, each
                             step as soon as it is done; - writes them to
-                            standard output; default none
-      --every N             steps between trajectory rows and between frames,
-                            1 to 2147483647 (default 1)
+                            standard output; default none. Numbers in files
+                            keep every bit: the shortest text that reads back
+                            to the same 80-bit value
+      --xyz FILE            write the present taons at step 0 and every N
+                            steps as extended XYZ frames (species X, position,
+                            velocity, taon number, group; the step and time
+                            on each comment line), as OVITO, ASE and VMD read
+                            them; - writes them to standard output; default
+                            none
+      --every N             steps between trajectory rows, XYZ frames and
+                            pictures, 1 to 2147483647 (default 1)
 
 Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --png FILE            draw the final scene into FILE, in the format its

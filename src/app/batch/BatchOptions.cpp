@@ -118,6 +118,7 @@ constexpr OptionRule kOptionRules[] = {
      [](Parse& p, const std::string& v) { p.o.threads = static_cast<int>(Count("--threads", v, 1, kMaxThreads)); }},
     {"--trajectory", nullptr,
      [](Parse& p, const std::string& v) { p.o.trajectoryPath = FileName("--trajectory", v); }},
+    {"--xyz", nullptr, [](Parse& p, const std::string& v) { p.o.xyzPath = FileName("--xyz", v); }},
     {"--every", nullptr,
      [](Parse& p, const std::string& v) {
        p.o.every = Count("--every", v, 1, kMaxSteps);
@@ -173,8 +174,8 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
 
 // The rules between options, once all are read.
 void CheckTogether(const BatchOptions& o, bool everyGiven) {
-  if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
-    throw UsageError("--every goes with --trajectory or --frames");
+  if (everyGiven && o.trajectoryPath.empty() && o.xyzPath.empty() && o.pictures.framesDir.empty())
+    throw UsageError("--every goes with --trajectory, --xyz or --frames");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers;

@@ -29,7 +29,8 @@ struct BatchOptions {
   EngineKind engine = EngineKind::Fast;
   int threads = 0;               // 0: every core
   std::string trajectoryPath;    // empty: no trajectory
-  long long every = 1;           // steps between trajectory rows and frames
+  std::string xyzPath;           // extended XYZ frames; empty: none
+  long long every = 1;           // steps between trajectory rows, XYZ frames and pictures
   PictureOptions pictures;
   bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop

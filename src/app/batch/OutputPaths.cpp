@@ -114,6 +114,7 @@ void CheckOutputClashes(const BatchOptions& o) {
   paths.AddStandardOutput("--listing", o.listing != ListingKind::None);
   paths.AddFile("--out", o.outPath);
   paths.AddFile("--trajectory", o.trajectoryPath);
+  paths.AddFile("--xyz", o.xyzPath);
   paths.AddFile("--png", o.pictures.pngPath);
   paths.AddFolder("--frames", o.pictures.framesDir, IsFrameFileName);
   if (auto clash = paths.FirstClash()) throw UsageError(*clash);

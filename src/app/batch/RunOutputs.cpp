@@ -1,22 +1,50 @@
 #include "RunOutputs.h"
 
 #include "PictureOutputs.h"
-#include "TrajectoryFile.h"
+#include "StreamedFile.h"
+#include "documents/ExtendedXyz.h"
+#include "documents/TrajectoryCsv.h"
 
 namespace velmora {
 
 namespace {
 
+// The CSV rows of the present taons, under the header.
 class TrajectoryOutput : public SampledOutput {
  public:
-  TrajectoryOutput(const BatchOptions& o, std::ostream& out) : SampledOutput(o.every), file_(o.trajectoryPath, out) {}
+  TrajectoryOutput(const BatchOptions& o, std::ostream& out) : SampledOutput(o.every), file_(o.trajectoryPath, out) {
+    file_.Write(kTrajectoryHeader);
+  }
   void Finish() override { file_.Close(); }
 
  protected:
-  void WriteSample(const TaonState& st, long long step) override { file_.WriteStep(st, step); }
+  void WriteSample(const TaonState& st, long long step) override {
+    rows_.clear();
+    AppendTrajectoryRows(rows_, st, step, AbsentTaons::Skip);
+    file_.Write(rows_);
+  }
 
  private:
-  TrajectoryFile file_;
+  StreamedFile file_;
+  std::string rows_;  // reused from step to step
+};
+
+// Extended XYZ frames.
+class XyzOutput : public SampledOutput {
+ public:
+  XyzOutput(const BatchOptions& o, std::ostream& out) : SampledOutput(o.every), file_(o.xyzPath, out) {}
+  void Finish() override { file_.Close(); }
+
+ protected:
+  void WriteSample(const TaonState& st, long long step) override {
+    frame_.clear();
+    AppendXyzFrame(frame_, st, step);
+    file_.Write(frame_);
+  }
+
+ private:
+  StreamedFile file_;
+  std::string frame_;  // reused from step to step
 };
 
 class FramesOutput : public SampledOutput {
@@ -40,6 +68,7 @@ RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::
   // the trajectory as it was.
   if (pictures != nullptr && !o.pictures.framesDir.empty()) outputs.Add(std::make_unique<FramesOutput>(o, *pictures));
   if (!o.trajectoryPath.empty()) outputs.Add(std::make_unique<TrajectoryOutput>(o, standardOutput));
+  if (!o.xyzPath.empty()) outputs.Add(std::make_unique<XyzOutput>(o, standardOutput));
   return outputs;
 }
 

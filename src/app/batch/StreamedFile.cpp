@@ -1,4 +1,4 @@
-#include "TrajectoryFile.h"
+#include "StreamedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,6 @@
 #include "BatchOptions.h"
 #include "StandardOutput.h"
 #include "documents/FileLayer.h"
-#include "documents/TrajectoryCsv.h"
 
 namespace velmora {
 
@@ -32,24 +31,17 @@ int OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
-TrajectoryFile::TrajectoryFile(const std::string& path, std::ostream& standardOutput) : path_(path) {
+StreamedFile::StreamedFile(const std::string& path, std::ostream& standardOutput) : path_(path) {
   if (path == kStandardOutput) stream_ = &standardOutput;
   else fd_ = OpenRegularFile(path);
-  WriteAll(kTrajectoryHeader);
 }
 
-TrajectoryFile::~TrajectoryFile() {
+StreamedFile::~StreamedFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void TrajectoryFile::WriteStep(const TaonState& st, long long step) {
-  rows_.clear();
-  AppendTrajectoryRows(rows_, st, step, AbsentTaons::Skip);
-  WriteAll(rows_);
-}
-
-// Plain sequential writes, each step handed over at once.
-void TrajectoryFile::WriteAll(const std::string& bytes) {
+// Plain sequential writes, each piece handed over at once.
+void StreamedFile::Write(const std::string& bytes) {
   if (stream_ != nullptr) return WriteToStandardOutput(*stream_, bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -61,7 +53,7 @@ void TrajectoryFile::WriteAll(const std::string& bytes) {
   }
 }
 
-void TrajectoryFile::Close() {
+void StreamedFile::Close() {
   if (stream_ != nullptr) return;
   const int fd = fd_;
   fd_ = -1;
