@@ -89,6 +89,13 @@ Pictures (drawn offscreen as the main window draws; not in a build without Qt):
                             a DIR that already holds frames is refused;
                             default none
       --overwrite-frames    remove the frames already in DIR first
+      --video FILE          film the frames of step 0 and every N steps into
+                            FILE, encoded by the ffmpeg program as its
+                            extension says: .mp4 (H.264, an odd side padded
+                            with one black row or column), .webm (VP9) or
+                            .gif (a palette made for the film); FILE is
+                            replaced only by a complete film; default none
+      --fps F               the film's frames a second, 1 to 240 (default 25)
       --size WxH            the pictures' width and height in pixels, 1 to
                             16384 each (default 703x217, the window's scene)
       --view THETA,PSI,PHI  the three angles of the view in radians
@@ -112,17 +119,20 @@ Exit status:
   0  done
   2  a bad command line: the reason and the usage go to standard error
   3  a floating-point fault, reported as "step N: MESSAGE"; no document,
-     listing or final picture is written, while the trajectory rows and the
-     frames of the steps completed before the fault are kept. A picture
+     listing or final picture is written, while the trajectory rows, the
+     XYZ frames, the frames and the film of the steps completed before the
+     fault are kept. A picture
      that cannot be drawn is reported as "picture FILE: MESSAGE"; after a
      complete run the document and the listing are written before it
   4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
-     another refusal of the system
+     another refusal of the system; also --video without ffmpeg on PATH
+     (said before the first step) or a film ffmpeg could not encode
 
 Examples:
   $ velmora-batch --steps 2000 --listing coordinates stable.velm
   $ velmora-batch --square --steps 100 --out square-100.velm
   $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
+  $ velmora-batch --steps 2000 --every 10 --video film.mp4 in.velm
 )";
 
 const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";

@@ -24,6 +24,8 @@ inline constexpr int kDefaultSceneHeight = 217;
 struct PictureOptions {
   std::string pngPath;    // the final scene; empty: none; "-": standard output
   std::string framesDir;  // numbered frames; empty: none
+  std::string videoPath;  // a film of the frames; empty: none
+  int fps = 25;           // the film's frames a second
   bool overwriteFrames = false;  // remove the folder's old frames instead of refusing it
   int width = kDefaultSceneWidth;
   int height = kDefaultSceneHeight;
@@ -33,7 +35,7 @@ struct PictureOptions {
   bool numbers = false;   // the taon numbers, as Show Numbers of Points
   bool Taoscope = false;  // the colour scheme follows the force switch
 
-  bool Wanted() const { return !pngPath.empty() || !framesDir.empty(); }
+  bool Wanted() const { return !pngPath.empty() || !framesDir.empty() || !videoPath.empty(); }
 };
 
 // Draws and encodes the pictures; never touches a file.
@@ -45,6 +47,9 @@ class PictureWriter {
   virtual void CheckView(const TaonState& st) = 0;
   // A frame as PNG bytes.
   virtual std::string Frame(const TaonState& st) = 0;
+  // The same frame as raw pixels for a film: width x height times red,
+  // green, blue bytes, row by row from the top.
+  virtual std::string FrameRgb(const TaonState& st) = 0;
   // The final scene in the format the --png name asks for.
   virtual std::string Final(const TaonState& st) = 0;
 };

@@ -1,5 +1,6 @@
 #include "RunOutputs.h"
 
+#include "FilmEncoder.h"
 #include "PictureOutputs.h"
 #include "StreamedFile.h"
 #include "documents/ExtendedXyz.h"
@@ -60,10 +61,45 @@ class FramesOutput : public SampledOutput {
   PictureOutputs& pictures_;
 };
 
+// A film of the frames, encoded by ffmpeg as the run goes. A run that ends
+// early (a fault of a step or of a picture) ends the film at the last frame
+// drawn, a complete film; after a fault of a step a failed encode is told.
+class VideoOutput : public SampledOutput {
+ public:
+  VideoOutput(const BatchOptions& o, PictureOutputs& pictures)
+      : SampledOutput(o.every), pictures_(pictures), encoder_(Encoder(o.pictures)) {}
+  ~VideoOutput() override {
+    try {
+      encoder_.Finish();
+    } catch (const std::exception&) {
+      // Nothing is left of a film that failed; the run reports its own end.
+    }
+  }
+  void AfterFault(const TaonState&, long long, const FloatingPointFault&) override { encoder_.Finish(); }
+  void Finish() override { encoder_.Finish(); }
+
+ protected:
+  void WriteSample(const TaonState& st, long long) override { encoder_.WriteFrame(pictures_.FilmFrame(st)); }
+
+ private:
+  static FilmEncoder Encoder(const PictureOptions& p) {
+    const std::string ffmpeg = FindProgram("ffmpeg");
+    if (ffmpeg.empty())
+      throw FilmError("--video " + p.videoPath + ": the ffmpeg program, which encodes films, is not on PATH "
+                      "(Debian: ffmpeg)");
+    return FilmEncoder(ffmpeg, {p.videoPath, VideoFormatForName(p.videoPath), p.width, p.height, p.fps});
+  }
+
+  PictureOutputs& pictures_;
+  FilmEncoder encoder_;
+};
+
 }  // namespace
 
 RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::ostream& standardOutput) {
   RunOutputs outputs;
+  // The film first: without ffmpeg nothing else is touched.
+  if (pictures != nullptr && !o.pictures.videoPath.empty()) outputs.Add(std::make_unique<VideoOutput>(o, *pictures));
   // The frames folder first: a folder refused for its old frames leaves
   // the trajectory as it was.
   if (pictures != nullptr && !o.pictures.framesDir.empty()) outputs.Add(std::make_unique<FramesOutput>(o, *pictures));

@@ -80,6 +80,16 @@ class ScenePictures : public PictureWriter {
     return Bytes(EncodeImage(image_, "PNG"));
   }
 
+  std::string FrameRgb(const TaonState& st) override {
+    DrawSceneInto(image_, st, options_);
+    const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
+    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+    std::string bytes;
+    bytes.reserve(rowBytes * static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+    return bytes;
+  }
+
   std::string Final(const TaonState& st) override {
     DrawSceneInto(image_, st, options_);
     return Bytes(EncodeImage(image_, finalFormat_.c_str()));
