@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "PyFormats.h"
+#include "PyNotebook.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
@@ -17,4 +18,5 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindSimulation(m);
   velmora::python::BindRender(m);
   velmora::python::BindFormats(m);
+  velmora::python::BindNotebook(m);
 }

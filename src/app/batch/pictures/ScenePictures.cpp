@@ -104,6 +104,9 @@ class ScenePictures : public PictureWriter {
 }  // namespace
 
 QImage DrawSceneImage(const TaonState& st, const PictureOptions& options) {
+  // The application first: an image made before it takes other dots per
+  // metre, which a PNG of it would carry.
+  EnsureGuiApplication();
   QImage image = NewBlackImage(options.width, options.height);
   DrawSceneInto(image, st, options);
   return image;
