@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -85,11 +86,12 @@ locale_t CLocale() {
   return cLocale;
 }
 
-// `digits` significant digits of value in the C locale, as %g writes them.
+// `digits` (1 to 21) significant digits of value in the C locale, as %g
+// writes them: at most 28 characters.
 std::string GeneralText(Extended value, int digits) {
   const locale_t previous = uselocale(CLocale());
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, value);
+  std::snprintf(buffer, sizeof buffer, "%.*Lg", std::clamp(digits, 1, 21), value);
   uselocale(previous);
   return buffer;
 }
@@ -103,26 +105,39 @@ bool ReadsBackAs(const std::string& text, Extended value) {
 // rounding to one digit more comes at least as near (the search is a
 // bisection). Only a power of two, whose neighbour below lies nearer than
 // the one above, can break that order: its digits are searched one by one.
+// Most values of a run need 20 or 21 digits: those two counts are tried
+// first, which halves the work of a trajectory's rows.
 constexpr int kFileDigits = 21;
+constexpr int kUsualDigits = 20;
 
 bool IsPowerOfTwo(Extended magnitude) {
   int exponent = 0;
   return std::frexp(magnitude, &exponent) == 0.5L;
 }
 
-int FewestDigitsThatReadBack(Extended value) {
+// The text of the fewest digits that reads back.
+std::string ShortestTextThatReadsBack(Extended value) {
+  std::string text;
+  const auto readsBack = [&](int digits) {
+    text = GeneralText(value, digits);
+    return ReadsBackAs(text, value);
+  };
   if (IsPowerOfTwo(std::fabs(value))) {
     int digits = 1;
-    while (digits < kFileDigits && !ReadsBackAs(GeneralText(value, digits), value)) ++digits;
-    return digits;
+    while (digits < kFileDigits && !readsBack(digits)) ++digits;
+    return digits < kFileDigits ? text : GeneralText(value, kFileDigits);
   }
-  int low = 1, high = kFileDigits;  // high always reads back
+  if (!readsBack(kUsualDigits)) return GeneralText(value, kFileDigits);
+  std::string usual = text;
+  if (!readsBack(kUsualDigits - 1)) return usual;
+  int low = 1, high = kUsualDigits - 1;  // high reads back
+  std::string best = text;
   while (low < high) {
     const int middle = (low + high) / 2;
-    if (ReadsBackAs(GeneralText(value, middle), value)) high = middle;
+    if (readsBack(middle)) high = middle, best = text;
     else low = middle + 1;
   }
-  return high;
+  return best;
 }
 
 // strtold in the C locale, whatever the process locale says. A number
@@ -151,7 +166,7 @@ std::string FileNumberText(Extended value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
-  return GeneralText(value, FewestDigitsThatReadBack(value));
+  return ShortestTextThatReadsBack(value);
 }
 
 Extended TextToFloat(std::string_view text, char decimalSeparator) {
