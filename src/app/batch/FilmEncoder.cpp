@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "documents/FileLayer.h"
@@ -20,6 +21,9 @@ extern char** environ;
 namespace velmora {
 
 namespace {
+
+// As a safe write counts the temporary files of a crashed one.
+constexpr std::time_t kStaleSeconds = 3600;
 
 bool IsExecutableFile(const std::string& path) {
   struct stat info {};
@@ -148,6 +152,8 @@ void FilmEncoder::Finish() {
     RaiseIoError(FileStep::Rename, err, settings_.path);
   }
   temporary_.clear();
+  // Films of this name cut short by a kill leave their temporary files.
+  RemoveStaleTemporaries(settings_.path, std::time(nullptr) - kStaleSeconds);
 }
 
 int FilmEncoder::WaitForEncoder() {
