@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${CPACK_PACKAGE_NAME})
 velmora_debian_docs(${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME} velmora_debian_docs)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# ffmpeg encodes velmora-batch --video's films.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS
-    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, fonts-dejavu-core")
+    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, fonts-dejavu-core, ffmpeg")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SUGGESTS "parallel")
 # The first line is the summary; no line of the rest may pass 79 characters.
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION [=[simulator of sixty particles in three dimensions

@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 #include "PyObservables.h"
+#include "PyFormats.h"
+#include "PyNotebook.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
@@ -19,4 +21,6 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindRender(m);
   velmora::python::BindObservables(m);
   velmora::python::BindTrails(m);
+  velmora::python::BindFormats(m);
+  velmora::python::BindNotebook(m);
 }

@@ -75,6 +75,7 @@ class PySimulation {
     auto values = NewArray({frames, static_cast<py::ssize_t>(kMaxTaons), 6});
     py::array_t<long long> stepNumbers(frames);
     const py::object presentBytes = State().attr("present");
+    const py::object timeStep = State().attr("dt");
     Extended* out = values.mutable_data();
     long long* numbers = stepNumbers.mutable_data();
     long long done = 0;
@@ -91,7 +92,8 @@ class PySimulation {
     const auto recorded = [&] {
       ZeroPadding(out, done * kMaxTaons * 6);
       const py::object trajectoryClass = py::module_::import("velmora._trajectory").attr("Trajectory");
-      return trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes);
+      return trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes,
+                             timeStep);
     };
     std::optional<Fault> fault;
     try {

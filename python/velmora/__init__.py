@@ -11,9 +11,14 @@ extended values and hand them out as numpy.longdouble.
     frames = sim.run(1000, every=10)            # (101, 60, 6) longdouble
     table = frames.to_dataframe()               # with pandas
     picture = velmora.render(state)             # (217, 703, 3) uint8
+    frames.write_xyz("run.xyz")                 # extended XYZ; frames.to_ase() with ASE
+    film = velmora.animate(frames)              # a matplotlib FuncAnimation
     state.save("after.velm")
+
+In Jupyter a State or Simulation shows itself as its scene picture.
 """
 
+from ._animate import animate
 from ._errors import FloatingPointFault, IoError
 from ._trajectory import Trajectory
 from ._velmora import Simulation, State, __version__, load, render, square
@@ -24,6 +29,7 @@ __all__ = [
     "Simulation",
     "State",
     "Trajectory",
+    "animate",
     "load",
     "render",
     "square",

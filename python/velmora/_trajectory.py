@@ -1,5 +1,7 @@
 """Trajectories recorded by Simulation.run."""
 
+import io
+
 import numpy
 
 # The columns of velmora-batch's trajectory CSV.
@@ -19,18 +21,58 @@ class Trajectory(numpy.ndarray):
     Frame f, row i - 1 holds taon i: x, y, z, vx, vy, vz, the committed
     values after step ``steps[f]`` (absent taons included, as documents
     keep them). ``steps`` holds the step number of every frame, ``present``
-    the presence bytes of the run (a run does not change them).
+    the presence bytes of the run (a run does not change them), ``dt`` the
+    run's time step.
     """
 
-    def __new__(cls, frames, steps, present):
+    def __new__(cls, frames, steps, present, dt=None):
         obj = numpy.asarray(frames).view(cls)
         obj.steps = numpy.asarray(steps)
         obj.present = numpy.asarray(present)
+        obj.dt = dt
         return obj
 
     def __array_finalize__(self, obj):
         self.steps = getattr(obj, "steps", None)
         self.present = getattr(obj, "present", None)
+        self.dt = getattr(obj, "dt", None)
+
+    def _whole(self, what):
+        values = numpy.asarray(self)
+        if self.steps is None or values.shape != (len(self.steps), 60, 6):
+            raise ValueError(what + " needs a whole trajectory (frames x 60 x 6), not a slice of one")
+        return values
+
+    def xyz_text(self):
+        """The frames as extended XYZ text, as velmora-batch --xyz writes
+        them: per frame the count of present taons, a comment line with
+        Properties=species:S:1:pos:R:3:velo:R:3:id:I:1:group:I:1, step=,
+        time= and pbc="F F F", then one line per present taon (species X,
+        x y z vx vy vz, its number and group), every number in the shortest
+        text that reads back to the same 80-bit value."""
+        from ._velmora import _xyz_text
+
+        values = self._whole("xyz_text")
+        dt = 0 if self.dt is None else self.dt
+        return _xyz_text(values, self.steps.astype(numpy.int64), self.present, dt)
+
+    def write_xyz(self, path):
+        """Writes the frames to `path` (str, bytes or os.PathLike) as
+        extended XYZ, which OVITO, ASE and VMD read (see xyz_text)."""
+        text = self.xyz_text()
+        with open(path, "w", encoding="ascii", newline="\n") as out:
+            out.write(text)
+
+    def to_ase(self):
+        """The frames as a list of ase.Atoms, one per frame, as ASE reads
+        the extended XYZ text (positions and velocities as float64, the
+        taon numbers in arrays["id"], the groups in arrays["group"], step
+        and time in info). Needs ASE (Debian: python3-ase)."""
+        try:
+            import ase.io
+        except ImportError as e:
+            raise ImportError("Trajectory.to_ase needs ASE, which is not installed (Debian: python3-ase)") from e
+        return ase.io.read(io.StringIO(self.xyz_text()), index=":", format="extxyz")
 
     def _whole(self, what):
         values = numpy.asarray(self)

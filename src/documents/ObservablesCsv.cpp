@@ -6,8 +6,9 @@ namespace velmora {
 
 namespace {
 
-// The one place the rows' number text is chosen: the trajectory's.
-std::string NumberOf(Extended value) { return FloatToText(value, '.'); }
+// The one place the rows' number text is chosen: the trajectory's, which
+// keeps every bit.
+std::string NumberOf(Extended value) { return FileNumberText(value); }
 
 std::string MakeHeader() {
   std::string header = "step";

@@ -16,7 +16,7 @@ void AppendTrajectoryRows(std::string& out, const TaonState& st, long long step,
     out += std::to_string(i);
     for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]}) {
       out += ',';
-      if (present) out += FloatToText(v, '.');
+      if (present) out += FileNumberText(v);
     }
     out += '\n';
   }

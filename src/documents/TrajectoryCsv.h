@@ -1,7 +1,8 @@
 #pragma once
 // The trajectory listing as CSV: one row per taon and step with its
-// coordinates and velocities, numbers in the number text with '.' as the
-// decimal separator, so a spreadsheet or pandas reads it in any locale. The
+// coordinates and velocities, numbers in the files' number text
+// (FileNumberText: every bit kept, '.' as the decimal separator), so a
+// spreadsheet, pandas or numpy.longdouble reads it in any locale. The
 // headless runner writes it along a run; the window exports its listing in
 // the same columns.
 

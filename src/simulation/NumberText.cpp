@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -80,13 +81,71 @@ std::string_view TrimBlanks(std::string_view s) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+locale_t CLocale() {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return cLocale;
+}
+
+// `digits` (1 to 21) significant digits of value in the C locale, as %g
+// writes them: at most 28 characters.
+std::string GeneralText(Extended value, int digits) {
+  const locale_t previous = uselocale(CLocale());
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lg", std::clamp(digits, 1, 21), value);
+  uselocale(previous);
+  return buffer;
+}
+
+bool ReadsBackAs(const std::string& text, Extended value) {
+  const Extended back = strtold_l(text.c_str(), nullptr, CLocale());
+  return back == value && std::signbit(back) == std::signbit(value);
+}
+
+// 21 digits always read back; fewer read back from some count on, since
+// rounding to one digit more comes at least as near (the search is a
+// bisection). Only a power of two, whose neighbour below lies nearer than
+// the one above, can break that order: its digits are searched one by one.
+// Most values of a run need 20 or 21 digits: those two counts are tried
+// first, which halves the work of a trajectory's rows.
+constexpr int kFileDigits = 21;
+constexpr int kUsualDigits = 20;
+
+bool IsPowerOfTwo(Extended magnitude) {
+  int exponent = 0;
+  return std::frexp(magnitude, &exponent) == 0.5L;
+}
+
+// The text of the fewest digits that reads back.
+std::string ShortestTextThatReadsBack(Extended value) {
+  std::string text;
+  const auto readsBack = [&](int digits) {
+    text = GeneralText(value, digits);
+    return ReadsBackAs(text, value);
+  };
+  if (IsPowerOfTwo(std::fabs(value))) {
+    int digits = 1;
+    while (digits < kFileDigits && !readsBack(digits)) ++digits;
+    return digits < kFileDigits ? text : GeneralText(value, kFileDigits);
+  }
+  if (!readsBack(kUsualDigits)) return GeneralText(value, kFileDigits);
+  std::string usual = text;
+  if (!readsBack(kUsualDigits - 1)) return usual;
+  int low = 1, high = kUsualDigits - 1;  // high reads back
+  std::string best = text;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (readsBack(middle)) high = middle, best = text;
+    else low = middle + 1;
+  }
+  return best;
+}
+
 // strtold in the C locale, whatever the process locale says. A number
 // beyond the Extended range is no valid value; one too small for it becomes
 // the nearest denormal or zero.
 Extended ParseCanonical(const std::string& canonical, std::string_view text) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   errno = 0;
-  const Extended value = strtold_l(canonical.c_str(), nullptr, cLocale);
+  const Extended value = strtold_l(canonical.c_str(), nullptr, CLocale());
   if (errno == ERANGE && std::isinf(value)) FailFloat(text);
   return value;
 }
@@ -101,6 +160,13 @@ std::string FloatToText(Extended value, char decimalSeparator) {
   const bool fixed = d.exponent >= -3 && d.exponent <= kSignificantDigits;
   std::string text = fixed ? FixedText(d, decimalSeparator) : ScientificText(d, decimalSeparator);
   return value < 0 ? "-" + text : text;
+}
+
+std::string FileNumberText(Extended value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  return ShortestTextThatReadsBack(value);
 }
 
 Extended TextToFloat(std::string_view text, char decimalSeparator) {

@@ -22,6 +22,13 @@ class ConversionError : public std::runtime_error {
 // d[.ddd]E[-]x; "INF", "-INF", "NAN".
 std::string FloatToText(Extended value, char decimalSeparator);
 
+// Number text for files other programs read: the shortest text, of at most
+// 21 significant digits, that strtold reads back to the same 80-bit value
+// (negative zero keeps its sign); '.' as the separator whatever the locale,
+// an exponent as "e-05" (as printf's %g writes it); "NAN", "INF", "-INF"
+// for the non-finite values.
+std::string FileNumberText(Extended value);
+
 // Accepts optional blanks, an optional sign, digits with at most one
 // `decimalSeparator`, an optional exponent (E or e, optional sign, digits),
 // optional blanks; also "INF", "-INF" and "NAN" as FloatToText writes them.

@@ -139,7 +139,7 @@ class ExportTest : public QObject {
       std::getline(lines, line);
       std::string expected = "12," + std::to_string(i);
       for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
-        expected += "," + (i <= 6 ? FloatToText(v, '.') : std::string());
+        expected += "," + (i <= 6 ? FileNumberText(v) : std::string());
       QCOMPARE(line, expected);
     }
     QVERIFY(!std::getline(lines, line));

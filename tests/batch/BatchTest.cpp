@@ -355,7 +355,7 @@ std::string RowsOf(const TaonState& st, long long step) {
     if (!st.IsPresent(i)) continue;
     rows += std::to_string(step) + "," + std::to_string(i);
     for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
-      rows += "," + FloatToText(v, '.');
+      rows += "," + FileNumberText(v);
     rows += "\n";
   }
   return rows;
@@ -537,6 +537,9 @@ TEST_F(Batch, OutputsThatNameOneFileAreRefusedBeforeTheRun) {
       {{"--square", "--trajectory", "-", "--listing", "velocities"}, "--listing and --trajectory -" + bothOut},
       {{"--square", "--png", "-", "--listing", "coordinates"}, "--listing and --png -" + bothOut},
       {{"--square", "--png", "-", "--trajectory", "-"}, "--trajectory - and --png -" + bothOut},
+      {{in, "--xyz", Path("hard.velm")}, "the input document and --xyz" + same},
+      {{"--square", "--trajectory", Path("x"), "--xyz", Path("x")}, "--trajectory and --xyz" + same},
+      {{"--square", "--xyz", "-", "--out", "-"}, "--out - and --xyz -" + bothOut},
   };
   for (const Case& c : cases) {
     const Result r = RunArgs(c.args);

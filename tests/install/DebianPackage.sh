@@ -44,6 +44,8 @@ names() { tr ',|' '\n\n' <<<"$1" | awk '{print $1}'; }
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   names "$depends" | grep -qxF "$package" || fail "velmora's Depends lacks $package"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+names "$recommends" | grep -qxF ffmpeg || fail "velmora's Recommends lacks ffmpeg"
 listing=$(dpkg-deb -c "$deb")
 contents=$(awk '{print $6}' <<<"$listing")
 for file in ./usr/bin/velmora2010b ./usr/bin/velmora2010 ./usr/bin/velmora-batch \

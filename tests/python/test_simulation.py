@@ -127,10 +127,11 @@ def test_dataframe_has_the_runners_csv_columns_and_rows(tmp_path):
     assert list(table.columns) == list(runner.columns)
     assert table[["step", "taon"]].values.tolist() == runner[["step", "taon"]].values.tolist()
     assert table["x"].dtype == numpy.longdouble
-    # The CSV holds 15 significant digits of the same values.
+    # The CSV keeps every bit: its texts read back as longdouble are the state's values.
     values = table[["x", "y", "z", "vx", "vy", "vz"]].to_numpy(dtype=numpy.longdouble)
-    written = runner[["x", "y", "z", "vx", "vy", "vz"]].to_numpy()
-    assert numpy.allclose(values.astype(float), written, rtol=1e-13, atol=0)
+    texts = pandas.read_csv(csv_path, dtype=str)[["x", "y", "z", "vx", "vy", "vz"]].to_numpy()
+    written = numpy.vectorize(numpy.longdouble, otypes=[numpy.longdouble])(texts)
+    assert array_bits(written) == array_bits(values)
     assert not numpy.all(values[:4] == values[-4:])  # the taons did move
 
 

@@ -67,7 +67,9 @@ Results:
       --trajectory FILE     write the CSV rows step,taon,x,y,z,vx,vy,vz of the
                             present taons at step 0 and every N steps, each
                             step as soon as it is done; - writes them to
-                            standard output; default none
+                            standard output; default none. Numbers in files
+                            keep every bit: the shortest text that reads back
+                            to the same 80-bit value
       --observables FILE    write the CSV rows step,present,kinetic_energy,
                             kinetic_energy_1 .. _3 (by group),
                             momentum_x .. _z, centroid_x .. _z,
@@ -78,8 +80,14 @@ Results:
                             centroid without taons, no distance with fewer
                             than two); - writes them to standard output;
                             default none
-      --every N             steps between trajectory rows, quantity rows and
-                            frames, 1 to 2147483647 (default 1)
+      --xyz FILE            write the present taons at step 0 and every N
+                            steps as extended XYZ frames (species X, position,
+                            velocity, taon number, group; the step and time
+                            on each comment line), as OVITO, ASE and VMD read
+                            them; - writes them to standard output; default
+                            none
+      --every N             steps between trajectory rows, quantity rows, XYZ
+                            frames and pictures, 1 to 2147483647 (default 1)
 
 Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --png FILE            draw the final scene into FILE, in the format its
@@ -91,6 +99,13 @@ Pictures (drawn offscreen as the main window draws; not in a build without Qt):
                             a DIR that already holds frames is refused;
                             default none
       --overwrite-frames    remove the frames already in DIR first
+      --video FILE          film the frames of step 0 and every N steps into
+                            FILE, encoded by the ffmpeg program as its
+                            extension says: .mp4 (H.264, an odd side padded
+                            with one black row or column), .webm (VP9) or
+                            .gif (a palette made for the film); FILE is
+                            replaced only by a complete film; default none
+      --fps F               the film's frames a second, 1 to 240 (default 25)
       --size WxH            the pictures' width and height in pixels, 1 to
                             16384 each (default 703x217, the window's scene)
       --view THETA,PSI,PHI  the three angles of the view in radians
@@ -122,11 +137,13 @@ Exit status:
   2  a bad command line: the reason and the usage go to standard error
   3  a floating-point fault, reported as "step N: MESSAGE"; no document,
      listing or final picture is written, while the trajectory and quantity
-     rows and the frames of the steps completed before the fault are kept.
-     A picture that cannot be drawn is reported as "picture FILE: MESSAGE";
-     after a complete run the document and the listing are written before it
+     rows, the XYZ frames, the frames and the film of the steps completed
+     before the fault are kept. A picture that cannot be drawn is reported
+     as "picture FILE: MESSAGE"; after a complete run the document and the
+     listing are written before it
   4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
-     another refusal of the system
+     another refusal of the system; also --video without ffmpeg on PATH
+     (said before the first step) or a film ffmpeg could not encode
 
 Examples:
   $ velmora-batch --steps 2000 --listing coordinates stable.velm
@@ -134,6 +151,7 @@ Examples:
   $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
   $ velmora-batch --steps 500 --observables q.csv --every 10 in.velm
   $ velmora-batch --steps 300 --trails 300 --png trails.png in.velm
+  $ velmora-batch --steps 2000 --every 10 --video film.mp4 in.velm
 )";
 
 const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";

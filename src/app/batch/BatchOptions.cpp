@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "VideoFormats.h"
 #include "simulation/NumberText.h"
 
 namespace velmora {
@@ -19,11 +20,14 @@ constexpr long long kMaxThreads = 64;
 // The trail store holds 60 points of 48 bytes per step of trail: at most
 // some 30 MB.
 constexpr long long kMaxTrails = 10000;
+// As many frames a second as a player shows.
+constexpr long long kMaxFps = 240;
 
 // What the parse gathers beyond the options themselves.
 struct Parse {
   BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
   bool everyGiven = false;
+  bool fpsGiven = false;
 };
 
 // A plain decimal count in [min, max].
@@ -59,6 +63,13 @@ void TakeView(const std::string& text, PictureOptions& p) {
   p.theta = OptionNumber("--view", text.substr(0, a));
   p.psi = OptionNumber("--view", text.substr(a + 1, b - a - 1));
   p.phi = OptionNumber("--view", text.substr(b + 1));
+}
+
+// A film's name, whose extension chooses its format.
+void TakeVideo(const std::string& text, PictureOptions& p) {
+  if (VideoFormatForName(text) == nullptr)
+    throw UsageError("--video: films are written as " + std::string(kVideoFormatsText) + ", not '" + text + "'");
+  p.videoPath = text;
 }
 
 void TakeEdition(const std::string& v, BatchOptions& o) {
@@ -130,6 +141,7 @@ constexpr OptionRule kOptionRules[] = {
      [](Parse& p, const std::string& v) { p.o.trajectoryPath = FileName("--trajectory", v); }},
     {"--observables", nullptr,
      [](Parse& p, const std::string& v) { p.o.observablesPath = FileName("--observables", v); }},
+    {"--xyz", nullptr, [](Parse& p, const std::string& v) { p.o.xyzPath = FileName("--xyz", v); }},
     {"--every", nullptr,
      [](Parse& p, const std::string& v) {
        p.o.every = Count("--every", v, 1, kMaxSteps);
@@ -140,6 +152,12 @@ constexpr OptionRule kOptionRules[] = {
      [](Parse& p, const std::string& v) {
        if (v.empty()) throw UsageError("--frames needs a folder name");
        p.o.pictures.framesDir = v;
+     }},
+    {"--video", nullptr, [](Parse& p, const std::string& v) { TakeVideo(v, p.o.pictures); }},
+    {"--fps", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.pictures.fps = static_cast<int>(Count("--fps", v, 1, kMaxFps));
+       p.fpsGiven = true;
      }},
     {"--size", nullptr, [](Parse& p, const std::string& v) { TakeSize(v, p.o.pictures); }},
     {"--view", nullptr, [](Parse& p, const std::string& v) { TakeView(v, p.o.pictures); }},
@@ -187,14 +205,16 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
 }
 
 // The rules between options, once all are read.
-void CheckTogether(const BatchOptions& o, bool everyGiven) {
-  if (everyGiven && o.trajectoryPath.empty() && o.observablesPath.empty() && o.pictures.framesDir.empty())
-    throw UsageError("--every goes with --trajectory, --observables or --frames");
+void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven) {
+  if (everyGiven && o.trajectoryPath.empty() && o.observablesPath.empty() && o.xyzPath.empty() &&
+      o.pictures.framesDir.empty() && o.pictures.videoPath.empty())
+    throw UsageError("--every goes with --trajectory, --observables, --xyz, --frames or --video");
+  if (fpsGiven && o.pictures.videoPath.empty()) throw UsageError("--fps goes with --video");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers || p.trails || p.colourBy != ColourBy::Group;
   if (drawing && !p.Wanted())
-    throw UsageError("--size, --view, --scale, --numbers, --trails and --colour-by go with --png or --frames");
+    throw UsageError("--size, --view, --scale, --numbers, --trails and --colour-by go with --png, --frames or --video");
   if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
@@ -233,7 +253,7 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     else i = TakeOption(args, i, p);
   }
   if (p.o.help || p.o.version) return p.o;
-  CheckTogether(p.o, p.everyGiven);
+  CheckTogether(p.o, p.everyGiven, p.fpsGiven);
   p.o.pictures.Taoscope = p.o.step.switches.taoscope;
   return p.o;
 }

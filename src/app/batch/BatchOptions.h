@@ -30,7 +30,8 @@ struct BatchOptions {
   int threads = 0;               // 0: every core
   std::string trajectoryPath;    // empty: no trajectory
   std::string observablesPath;   // empty: no quantities written
-  long long every = 1;           // steps between trajectory and quantity rows and frames
+  std::string xyzPath;           // extended XYZ frames; empty: none
+  long long every = 1;           // steps between trajectory and quantity rows, XYZ frames and pictures
   PictureOptions pictures;
   bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop

@@ -26,6 +26,8 @@ inline constexpr int kDefaultSceneHeight = 217;
 struct PictureOptions {
   std::string pngPath;    // the final scene; empty: none; "-": standard output
   std::string framesDir;  // numbered frames; empty: none
+  std::string videoPath;  // a film of the frames; empty: none
+  int fps = 25;           // the film's frames a second
   bool overwriteFrames = false;  // remove the folder's old frames instead of refusing it
   int width = kDefaultSceneWidth;
   int height = kDefaultSceneHeight;
@@ -37,7 +39,7 @@ struct PictureOptions {
   int trails = 0;         // steps of trail drawn behind each taon; 0: none
   ColourBy colourBy = ColourBy::Group;
 
-  bool Wanted() const { return !pngPath.empty() || !framesDir.empty(); }
+  bool Wanted() const { return !pngPath.empty() || !framesDir.empty() || !videoPath.empty(); }
 };
 
 // Draws and encodes the pictures; never touches a file.
@@ -49,6 +51,9 @@ class PictureWriter {
   virtual void CheckView(const TaonState& st) = 0;
   // A frame as PNG bytes, with the trails of `trails`.
   virtual std::string Frame(const TaonState& st, const TrailStore& trails) = 0;
+  // The same frame as raw pixels for a film: width x height times red,
+  // green, blue bytes, row by row from the top.
+  virtual std::string FrameRgb(const TaonState& st, const TrailStore& trails) = 0;
   // The final scene in the format the --png name asks for.
   virtual std::string Final(const TaonState& st, const TrailStore& trails) = 0;
 };

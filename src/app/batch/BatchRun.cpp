@@ -90,7 +90,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     o = ParseBatchOptions(args);
     CheckOutputClashes(o);
     if (o.pictures.Wanted() && makePictures == nullptr)
-      throw UsageError("this velmora-batch was built without pictures (--png, --frames)");
+      throw UsageError("this velmora-batch was built without pictures (--png, --frames, --video)");
   } catch (const UsageError& e) {
     return ReportUsageError(e, err);
   }
@@ -124,7 +124,13 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
       try {
         session.Step(o.step);
       } catch (const FloatingPointFault& fault) {
-        outputs.AfterFault(st, n, fault);
+        // An output that fails to close what it holds (a film) says so;
+        // the fault stays the run's result.
+        try {
+          outputs.AfterFault(st, n, fault);
+        } catch (const std::exception& e) {
+          err << "velmora-batch: " << e.what() << "\n";
+        }
         throw;
       }
       outputs.AfterStep(st, n);

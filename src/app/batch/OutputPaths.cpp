@@ -115,7 +115,9 @@ void CheckOutputClashes(const BatchOptions& o) {
   paths.AddFile("--out", o.outPath);
   paths.AddFile("--trajectory", o.trajectoryPath);
   paths.AddFile("--observables", o.observablesPath);
+  paths.AddFile("--xyz", o.xyzPath);
   paths.AddFile("--png", o.pictures.pngPath);
+  paths.AddFile("--video", o.pictures.videoPath);
   paths.AddFolder("--frames", o.pictures.framesDir, IsFrameFileName);
   if (auto clash = paths.FirstClash()) throw UsageError(*clash);
 }

@@ -45,6 +45,10 @@ void PictureOutputs::WriteFrame(const TaonState& st, long long frame) {
   frames_->Write(frame, Span(bytes));
 }
 
+std::string PictureOutputs::FilmFrame(const TaonState& st) {
+  return AsPicture("film " + options_.videoPath, [&] { return writer_.FrameRgb(st, trails_); });
+}
+
 void PictureOutputs::WriteFinal(const TaonState& st) {
   const std::string& path = options_.pngPath;
   if (path.empty()) return;

@@ -24,6 +24,8 @@ class PictureOutputs {
   void PrepareFrames();
   // Frame number `frame`, when frames are wanted.
   void WriteFrame(const TaonState& st, long long frame);
+  // The film's frame of st, as raw RGB (PictureWriter::FrameRgb).
+  std::string FilmFrame(const TaonState& st);
   // The final picture, when one is wanted.
   void WriteFinal(const TaonState& st);
   // The positions of st join the trails (only when trails are wanted).

@@ -85,6 +85,16 @@ class ScenePictures : public PictureWriter {
     return Bytes(EncodeImage(image_, "PNG"));
   }
 
+  std::string FrameRgb(const TaonState& st, const TrailStore& trails) override {
+    DrawSceneInto(image_, st, options_, &trails);
+    const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
+    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+    std::string bytes;
+    bytes.reserve(rowBytes * static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+    return bytes;
+  }
+
   std::string Final(const TaonState& st, const TrailStore& trails) override {
     DrawSceneInto(image_, st, options_, &trails);
     return Bytes(EncodeImage(image_, finalFormat_.c_str()));
@@ -99,6 +109,9 @@ class ScenePictures : public PictureWriter {
 }  // namespace
 
 QImage DrawSceneImage(const TaonState& st, const PictureOptions& options, const TrailStore* trails) {
+  // The application first: an image made before it takes other dots per
+  // metre, which a PNG of it would carry.
+  EnsureGuiApplication();
   QImage image = NewBlackImage(options.width, options.height);
   DrawSceneInto(image, st, options, trails);
   return image;

@@ -1,4 +1,4 @@
-#include "CsvFile.h"
+#include "StreamedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,17 +31,17 @@ int OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
-CsvFile::CsvFile(const std::string& path, const std::string& header, std::ostream& standardOutput) : path_(path) {
+StreamedFile::StreamedFile(const std::string& path, std::ostream& standardOutput) : path_(path) {
   if (path == kStandardOutput) stream_ = &standardOutput;
   else fd_ = OpenRegularFile(path);
-  Write(header);
 }
 
-CsvFile::~CsvFile() {
+StreamedFile::~StreamedFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void CsvFile::Write(const std::string& bytes) {
+// Plain sequential writes, each piece handed over at once.
+void StreamedFile::Write(const std::string& bytes) {
   if (stream_ != nullptr) return WriteToStandardOutput(*stream_, bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -53,7 +53,7 @@ void CsvFile::Write(const std::string& bytes) {
   }
 }
 
-void CsvFile::Close() {
+void StreamedFile::Close() {
   if (stream_ != nullptr) return;
   const int fd = fd_;
   fd_ = -1;
