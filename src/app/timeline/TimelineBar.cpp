@@ -1,0 +1,150 @@
+#include "app/timeline/TimelineBar.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+#include "app/gui/AddedKeys.h"
+#include "app/timeline/RunTimeline.h"
+#include "appkit/Dialogs.h"
+#include "appkit/RunObserver.h"
+#include "simulation/FloatingPointFault.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFollowMilliseconds = 200;
+constexpr int kSliderWidth = 240;
+
+int ToSlider(std::int64_t step) {
+  return static_cast<int>(std::clamp<std::int64_t>(step, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+QString BeyondText(std::int64_t asked, std::int64_t shown, bool before) {
+  return before ? QStringLiteral("Step %1 is before the recording: the first recorded step, %2, is shown.")
+                      .arg(asked)
+                      .arg(shown)
+                : QStringLiteral("Step %1 is not recorded yet: the last recorded step, %2, is shown.")
+                      .arg(asked)
+                      .arg(shown);
+}
+
+}  // namespace
+
+TimelineBar::TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& mainWindow, Dialogs& dialogs)
+    : QWidget(&mainWindow), timeline_(timeline), window_(window), dialogs_(dialogs), guard_(dialogs, &mainWindow) {
+  setObjectName(QStringLiteral("TimelineBar"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 0, 6, 0);
+  slider_ = new QSlider(Qt::Horizontal, this);
+  slider_->setObjectName(QStringLiteral("Timeline"));
+  slider_->setFixedWidth(kSliderWidth);
+  // The window's fields keep the keyboard; the timeline has its own keys.
+  slider_->setFocusPolicy(Qt::NoFocus);
+  slider_->setToolTip(QStringLiteral("The recorded steps of the run: drag to show one"));
+  label_ = new QLabel(this);
+  label_->setObjectName(QStringLiteral("TimelineStep"));
+  label_->setToolTip(QStringLiteral("The step shown, of the last recorded"));
+  row->addWidget(slider_);
+  row->addWidget(label_);
+  connect(slider_, &QSlider::valueChanged, this, guard_.Wrap([this](int position) { Moved(position); }));
+  follow_ = new QTimer(this);
+  follow_->setInterval(kFollowMilliseconds);
+  connect(follow_, &QTimer::timeout, this, [this] { Refresh(); });
+  follow_->start();
+  AddCommands(mainWindow);
+  Refresh();
+}
+
+void TimelineBar::AddCommands(QMainWindow& mainWindow) {
+  struct Command {
+    const char* name;
+    const char* caption;
+    void (TimelineBar::*run)();
+  };
+  static constexpr Command kCommands[] = {
+      {"GoToStep", "Go to Step...", &TimelineBar::GoToStep},
+      {"StepBack", "Step Back", nullptr},
+      {"StepForward", "Step Forward", nullptr},
+      {"FirstStep", "First Recorded Step", nullptr},
+      {"LastStep", "Last Recorded Step", nullptr},
+  };
+  auto* view = mainWindow.findChild<QMenu*>(QStringLiteral("View1"));
+  if (view != nullptr) view->addSeparator();
+  for (const Command& c : kCommands) {
+    auto* action = new QAction(QString::fromLatin1(c.caption), &mainWindow);
+    action->setObjectName(QString::fromLatin1(c.name));
+    action->setShortcuts(KeysNamed(c.name));
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (view != nullptr && c.run != nullptr)
+      view->addAction(action);
+    else
+      mainWindow.addAction(action);
+    const QString name = QString::fromLatin1(c.name);
+    connect(action, &QAction::triggered, this, guard_.Wrap([this, name, run = c.run] {
+              if (run != nullptr) {
+                WhenIdle(run);
+                return;
+              }
+              const std::int64_t shown = timeline_.ShownStep();
+              if (name == QLatin1String("StepBack")) wanted_ = shown - 1;
+              if (name == QLatin1String("StepForward")) wanted_ = shown + 1;
+              if (name == QLatin1String("FirstStep")) wanted_ = timeline_.FirstStep();
+              if (name == QLatin1String("LastStep")) wanted_ = timeline_.LastStep();
+              wanted_ = std::clamp(wanted_, timeline_.FirstStep(), timeline_.LastStep());
+              WhenIdle(&TimelineBar::ShowWanted);
+            }));
+  }
+}
+
+void TimelineBar::WhenIdle(void (TimelineBar::*command)()) {
+  if (!window_.Running()) {
+    (this->*command)();
+    return;
+  }
+  window_.StopRun();
+  QTimer::singleShot(0, this, guard_.Wrap([this, command] { (this->*command)(); }));
+}
+
+void TimelineBar::Moved(int position) {
+  wanted_ = position;
+  WhenIdle(&TimelineBar::ShowWanted);
+}
+
+void TimelineBar::ShowWanted() { ShowStep(wanted_); }
+
+void TimelineBar::GoToStep() {
+  const std::optional<long long> asked =
+      dialogs_.AskNumber(parentWidget(), QStringLiteral("Go to Step"), QStringLiteral("Step:"), timeline_.ShownStep());
+  if (!asked) return;
+  ShowStep(*asked);
+}
+
+void TimelineBar::ShowStep(std::int64_t step) {
+  const SeenStep& seen = timeline_.Show(step);
+  const std::string fault = seen.fault;
+  window_.ShowState();
+  Refresh();
+  if (seen.step != step) dialogs_.Inform(parentWidget(), BeyondText(step, seen.step, step < seen.step));
+  // The state shown is the one the failed step left, as the run showed it.
+  if (!fault.empty()) throw FloatingPointFault(fault);
+}
+
+void TimelineBar::Refresh() {
+  const QSignalBlocker quiet(slider_);
+  slider_->setRange(ToSlider(timeline_.FirstStep()), ToSlider(timeline_.LastStep()));
+  slider_->setValue(ToSlider(timeline_.ShownStep()));
+  label_->setText(QStringLiteral("%1 / %2").arg(timeline_.ShownStep()).arg(timeline_.LastStep()));
+}
+
+}  // namespace velmora
