@@ -41,7 +41,7 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::SecondKey, "Open1", "Ctrl+O", "Open"},
     {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", "Save As"},
     {KeyAction::SecondKey, "Exit1", "Ctrl+Q", "Exit"},
-    {KeyAction::Command, "GoToStep", "Ctrl+G", "Go to Step..."},
+    {KeyAction::Command, "GoToStep", "Ctrl+G", "Go to a step"},
     {KeyAction::Command, "StepBack", "Alt+Shift+Left", "Show the recorded step before"},
     {KeyAction::Command, "StepForward", "Alt+Shift+Right", "Show the recorded step after"},
     {KeyAction::Command, "FirstStep", "Alt+Shift+Home", "Show the first recorded step"},

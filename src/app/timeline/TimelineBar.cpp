@@ -55,6 +55,9 @@ TimelineBar::TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& 
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("TimelineStep"));
   label_->setToolTip(QStringLiteral("The step shown, of the last recorded"));
+  // Room for long runs from the start: the menu bar sizes its corner once.
+  label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("00000000 / 00000000")));
+  label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(slider_);
   row->addWidget(label_);
   connect(slider_, &QSlider::valueChanged, this, guard_.Wrap([this](int position) { Moved(position); }));
@@ -73,7 +76,7 @@ void TimelineBar::AddCommands(QMainWindow& mainWindow) {
     void (TimelineBar::*run)();
   };
   static constexpr Command kCommands[] = {
-      {"GoToStep", "Go to Step...", &TimelineBar::GoToStep},
+      {"GoToStep", "Go to Step\u2026", &TimelineBar::GoToStep},
       {"StepBack", "Step Back", nullptr},
       {"StepForward", "Step Forward", nullptr},
       {"FirstStep", "First Recorded Step", nullptr},
@@ -82,7 +85,7 @@ void TimelineBar::AddCommands(QMainWindow& mainWindow) {
   auto* view = mainWindow.findChild<QMenu*>(QStringLiteral("View1"));
   if (view != nullptr) view->addSeparator();
   for (const Command& c : kCommands) {
-    auto* action = new QAction(QString::fromLatin1(c.caption), &mainWindow);
+    auto* action = new QAction(QString::fromUtf8(c.caption), &mainWindow);
     action->setObjectName(QString::fromLatin1(c.name));
     action->setShortcuts(KeysNamed(c.name));
     action->setShortcutContext(Qt::WindowShortcut);
