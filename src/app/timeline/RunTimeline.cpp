@@ -20,7 +20,7 @@ void RunTimeline::RunStarting() {
     // a change made to it since is noted after the recorded future goes.
     recorder_.RunOnFrom(*shown_);
     shown_.reset();
-  } else if (state_.taons.StepCount != recorder_.Step()) {
+  } else if (state_.taons.StepCount != static_cast<std::int32_t>(recorder_.Step())) {
     // The counter was set by a command that did not say so: a run of its own.
     StartRecording(state_.taons.StepCount);
     return;

@@ -74,13 +74,14 @@ void TimelineBar::AddCommands(QMainWindow& mainWindow) {
     const char* name;
     const char* caption;
     void (TimelineBar::*run)();
+    bool inMenu;
   };
   static constexpr Command kCommands[] = {
-      {"GoToStep", "Go to Step\u2026", &TimelineBar::GoToStep},
-      {"StepBack", "Step Back", nullptr},
-      {"StepForward", "Step Forward", nullptr},
-      {"FirstStep", "First Recorded Step", nullptr},
-      {"LastStep", "Last Recorded Step", nullptr},
+      {"GoToStep", "Go to Step\u2026", &TimelineBar::GoToStepWhenIdle, true},
+      {"StepBack", "Step Back", &TimelineBar::StepBack, false},
+      {"StepForward", "Step Forward", &TimelineBar::StepForward, false},
+      {"FirstStep", "First Recorded Step", &TimelineBar::FirstStep, false},
+      {"LastStep", "Last Recorded Step", &TimelineBar::LastStep, false},
   };
   auto* view = mainWindow.findChild<QMenu*>(QStringLiteral("View1"));
   if (view != nullptr) view->addSeparator();
@@ -89,25 +90,24 @@ void TimelineBar::AddCommands(QMainWindow& mainWindow) {
     action->setObjectName(QString::fromLatin1(c.name));
     action->setShortcuts(KeysNamed(c.name));
     action->setShortcutContext(Qt::WindowShortcut);
-    if (view != nullptr && c.run != nullptr)
+    if (view != nullptr && c.inMenu)
       view->addAction(action);
     else
       mainWindow.addAction(action);
-    const QString name = QString::fromLatin1(c.name);
-    connect(action, &QAction::triggered, this, guard_.Wrap([this, name, run = c.run] {
-              if (run != nullptr) {
-                WhenIdle(run);
-                return;
-              }
-              const std::int64_t shown = timeline_.ShownStep();
-              if (name == QLatin1String("StepBack")) wanted_ = shown - 1;
-              if (name == QLatin1String("StepForward")) wanted_ = shown + 1;
-              if (name == QLatin1String("FirstStep")) wanted_ = timeline_.FirstStep();
-              if (name == QLatin1String("LastStep")) wanted_ = timeline_.LastStep();
-              wanted_ = std::clamp(wanted_, timeline_.FirstStep(), timeline_.LastStep());
-              WhenIdle(&TimelineBar::ShowWanted);
-            }));
+    connect(action, &QAction::triggered, this, guard_.Wrap([this, run = c.run] { (this->*run)(); }));
   }
+}
+
+void TimelineBar::GoToStepWhenIdle() { WhenIdle(&TimelineBar::GoToStep); }
+void TimelineBar::StepBack() { ShowWhenIdle(timeline_.ShownStep() - 1); }
+void TimelineBar::StepForward() { ShowWhenIdle(timeline_.ShownStep() + 1); }
+void TimelineBar::FirstStep() { ShowWhenIdle(timeline_.FirstStep()); }
+void TimelineBar::LastStep() { ShowWhenIdle(timeline_.LastStep()); }
+
+void TimelineBar::ShowWhenIdle(std::int64_t step) {
+  // The keys stop at the recording's ends, with no message.
+  wanted_ = std::clamp(step, timeline_.FirstStep(), timeline_.LastStep());
+  WhenIdle(&TimelineBar::ShowWanted);
 }
 
 void TimelineBar::WhenIdle(void (TimelineBar::*command)()) {
@@ -119,16 +119,13 @@ void TimelineBar::WhenIdle(void (TimelineBar::*command)()) {
   QTimer::singleShot(0, this, guard_.Wrap([this, command] { (this->*command)(); }));
 }
 
-void TimelineBar::Moved(int position) {
-  wanted_ = position;
-  WhenIdle(&TimelineBar::ShowWanted);
-}
+void TimelineBar::Moved(int position) { ShowWhenIdle(position); }
 
 void TimelineBar::ShowWanted() { ShowStep(wanted_); }
 
 void TimelineBar::GoToStep() {
   const std::optional<long long> asked =
-      dialogs_.AskNumber(parentWidget(), QStringLiteral("Go to Step"), QStringLiteral("Step:"), timeline_.ShownStep());
+      dialogs_.AskNumber(window(), QStringLiteral("Go to Step"), QStringLiteral("Step:"), timeline_.ShownStep());
   if (!asked) return;
   ShowStep(*asked);
 }
@@ -138,7 +135,7 @@ void TimelineBar::ShowStep(std::int64_t step) {
   const std::string fault = seen.fault;
   window_.ShowState();
   Refresh();
-  if (seen.step != step) dialogs_.Inform(parentWidget(), BeyondText(step, seen.step, step < seen.step));
+  if (seen.step != step) dialogs_.Inform(window(), BeyondText(step, seen.step, step < seen.step));
   // The state shown is the one the failed step left, as the run showed it.
   if (!fault.empty()) throw FloatingPointFault(fault);
 }
@@ -146,7 +143,8 @@ void TimelineBar::ShowStep(std::int64_t step) {
 void TimelineBar::Refresh() {
   const QSignalBlocker quiet(slider_);
   slider_->setRange(ToSlider(timeline_.FirstStep()), ToSlider(timeline_.LastStep()));
-  slider_->setValue(ToSlider(timeline_.ShownStep()));
+  // A handle the user holds stays where it is held.
+  if (!slider_->isSliderDown()) slider_->setValue(ToSlider(timeline_.ShownStep()));
   label_->setText(QStringLiteral("%1 / %2").arg(timeline_.ShownStep()).arg(timeline_.LastStep()));
 }
 

@@ -44,6 +44,12 @@ class TimelineBar : public QWidget {
   // Runs `command` now, or after stopping the run once its loop returned.
   void WhenIdle(void (TimelineBar::*command)());
   void Moved(int position);
+  void GoToStepWhenIdle();
+  void StepBack();
+  void StepForward();
+  void FirstStep();
+  void LastStep();
+  void ShowWhenIdle(std::int64_t step);
   void ShowWanted();
 
   RunTimeline& timeline_;
