@@ -257,26 +257,38 @@ class TimelineTest : public QObject {
     QVERIFY(f.Errors().isEmpty());
   }
 
-  // Save and Save As of a past step write that step's state, with the gap
-  // bytes of the document the run started from.
+  // Save and Save As of a past step write that step's state with the gap
+  // bytes the record buffer held then: the start document's, or those of a
+  // document the editor opened before it was cancelled.
   void saveOfAPastStepWritesThatStep() {
     AppFixture f;
     const std::string path = WriteStart(f, Cloud(9, 0.002L), 0xA5);
     f.Start();
     const TaonState start = f.state().taons;
-    RunWithChanges(f, 30, {});
-    const std::vector<TaonState> straight = StraightRun(start, StepOptions{}, 30, {}, {});
-    RecordBuffer buffer;
-    std::fill(buffer.data(), buffer.data() + buffer.size(), std::uint8_t{0xA5});
-    const std::string expected = f.Path("expected.velm");
-    WriteDocument(expected, straight[7], buffer);
+    auto openOther = [](AppState& app) {
+      EditTaonAndDt(app.taons);
+      for (std::size_t k = 0; k < RecordBuffer::size(); ++k) app.recordBuffer[k] = 0x5A;
+    };
+    f.form().SetEditor(std::make_unique<ChangingEditor>([&] { openOther(f.state()); }));
+    const std::vector<WindowChange> changes = {
+        {20, [](AppFixture& w) { w.Find<QAction>("New1")->trigger(); }, [](TaonState& t, StepOptions&) { EditTaonAndDt(t); }}};
+    const std::vector<std::int32_t> madeAt = RunWithChanges(f, 30, changes);
+    const std::vector<TaonState> straight = StraightRun(start, StepOptions{}, 30, changes, madeAt);
+    auto documentOf = [&](const TaonState& state, std::uint8_t gap) {
+      RecordBuffer buffer;
+      std::fill(buffer.data(), buffer.data() + buffer.size(), gap);
+      const std::string expected = f.Path("expected.velm");
+      WriteDocument(expected, state, buffer);
+      return f.ReadText(expected);
+    };
     GoToStep(f, 7);
     f.Find<QAction>("Save1")->trigger();
-    QCOMPARE(f.ReadText(path), f.ReadText(expected));
+    QCOMPARE(f.ReadText(path), documentOf(straight[7], 0xA5));
+    GoToStep(f, 28);
     const std::string other = f.Path("other.velm");
     f.dialogs().AnswerSave(other);
     f.Find<QAction>("Saveas1")->trigger();
-    QCOMPARE(f.ReadText(other), f.ReadText(expected));
+    QCOMPARE(f.ReadText(other), documentOf(straight[28], 0x5A));
     QVERIFY(f.Errors().isEmpty());
   }
 
