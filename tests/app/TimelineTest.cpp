@@ -346,6 +346,22 @@ class TimelineTest : public QObject {
     QVERIFY(f.Errors().isEmpty());
   }
 
+  // The scene shows the step: its image is the one a window that ran
+  // straight to that step shows.
+  void theSceneShowsTheStepShown() {
+    AppFixture shown, straight;
+    for (AppFixture* f : {&shown, &straight}) {
+      WriteStart(*f, Cloud(12, 0.02L));
+      f->Start();
+    }
+    RunWithChanges(shown, 40, {});
+    const QImage last = shown.form().SceneImage();
+    GoToStep(shown, 12);
+    RunWithChanges(straight, 12, {});
+    QVERIFY(straight.form().SceneImage() != last);
+    QCOMPARE(shown.form().SceneImage(), straight.form().SceneImage());
+  }
+
   // Opening another document starts a new recording.
   void openingADocumentStartsANewRecording() {
     AppFixture f;
