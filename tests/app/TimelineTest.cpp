@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -360,6 +362,26 @@ class TimelineTest : public QObject {
     RunWithChanges(straight, 12, {});
     QVERIFY(straight.form().SceneImage() != last);
     QCOMPARE(shown.form().SceneImage(), straight.form().SceneImage());
+  }
+
+  // The bar stands in the menu bar right of the menus, at the window's
+  // first size and at its narrowest, and covers none of them.
+  void theBarHidesNoMenu() {
+    AppFixture f;
+    TMainForm& form = f.Start();
+    QMenuBar* bar = form.menuBar();
+    auto* timeline = f.Find<QWidget>("TimelineBar");
+    for (int width : {form.width(), form.minimumWidth()}) {
+      form.resize(width, form.height());
+      QCoreApplication::processEvents();
+      QCOMPARE(form.width(), width);
+      QVERIFY(timeline->isVisible());
+      QVERIFY(timeline->geometry().right() <= bar->width());
+      for (const char* menu : {"File1", "View1", "Help0"}) {
+        const QRect place = bar->actionGeometry(f.Find<QMenu>(menu)->menuAction());
+        QVERIFY2(place.isValid() && place.right() < timeline->x(), qPrintable(QString("%1 at %2").arg(menu).arg(width)));
+      }
+    }
   }
 
   // Opening another document starts a new recording.
