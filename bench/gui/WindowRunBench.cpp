@@ -161,11 +161,19 @@ void RecordedAgainstPlain(benchmark::State& state) {
   LatticeWindow plain(false), recorded(true);
   double plainOn = 0, plainOff = 0, recordedOn = 0, recordedOff = 0;
   std::vector<double> onRatios, offRatios;
+  bool recordedFirst = false;
   for (auto _ : state) {
-    const double pOn = plain.RunBatch(true);
-    const double rOn = recorded.RunBatch(true);
-    const double rOff = recorded.RunBatch(false);
-    const double pOff = plain.RunBatch(false);
+    // Each turn swaps which window goes first, so neither always meets the
+    // other's after-effects (caches, the screen's frame).
+    double pOn, rOn, pOff, rOff;
+    if (recordedFirst) {
+      rOn = recorded.RunBatch(true), pOn = plain.RunBatch(true);
+      pOff = plain.RunBatch(false), rOff = recorded.RunBatch(false);
+    } else {
+      pOn = plain.RunBatch(true), rOn = recorded.RunBatch(true);
+      rOff = recorded.RunBatch(false), pOff = plain.RunBatch(false);
+    }
+    recordedFirst = !recordedFirst;
     plainOn += pOn;
     plainOff += pOff;
     recordedOn += rOn;

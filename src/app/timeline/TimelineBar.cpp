@@ -51,7 +51,11 @@ TimelineBar::TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& 
   slider_->setFixedWidth(kSliderWidth);
   // The window's fields keep the keyboard; the timeline has its own keys.
   slider_->setFocusPolicy(Qt::NoFocus);
-  slider_->setToolTip(QStringLiteral("The recorded steps of the run: drag to show one"));
+  QStringList keys;
+  for (const char* command : {"StepBack", "StepForward", "FirstStep", "LastStep", "GoToStep"})
+    for (const QKeySequence& key : KeysNamed(command)) keys << key.toString(QKeySequence::NativeText);
+  slider_->setToolTip(QStringLiteral("The recorded steps of the run: drag to show one (%1)")
+                          .arg(keys.join(QStringLiteral(", "))));
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("TimelineStep"));
   label_->setToolTip(QStringLiteral("The step shown, of the last recorded"));
