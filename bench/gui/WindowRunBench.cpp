@@ -8,6 +8,9 @@
 // server (xvfb-run velmora-bench --benchmark_filter=Run) the window paints
 // to it.
 //
+// "Run/window recorded against plain" runs a window whose runs are recorded
+// (its timeline attached, as the start-up does) and one without, in turns.
+//
 //   velmora-bench --benchmark_filter=Run/
 
 #include <benchmark/benchmark.h>
@@ -26,6 +29,7 @@
 
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
+#include "app/timeline/AttachTimeline.h"
 #include "ScriptedDialogs.h"
 #include "documents/Document.h"
 #include "simulation/DefaultEngine.h"
@@ -69,13 +73,14 @@ struct LatticeWindow {
   std::unique_ptr<TMainForm> form;
   TaonState fixture;
 
-  LatticeWindow() {
+  explicit LatticeWindow(bool recorded = false) {
     const std::string document = folder.filePath("lattice.velm").toStdString();
     const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
     WriteDocument(document, MakeLatticeFixture(), buffer);
     std::ofstream(startFile) << document;
     form = std::make_unique<TMainForm>(app, dialogs, startFile, MakeDefaultEngine());
+    if (recorded) AttachTimeline(*form, app, dialogs, MakeDefaultEngine());
     form->show();
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
     fixture = app.taons;
@@ -147,8 +152,54 @@ void WindowAgainstEngine(benchmark::State& state) {
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
 
+// The window with its runs recorded against the same window without, the
+// listing on and off, batch by batch in turns; the ratios (recorded speed
+// over plain speed) are the figures to read, their medians over the turns
+// unmoved by a burst of load.
+void RecordedAgainstPlain(benchmark::State& state) {
+  Application();
+  LatticeWindow plain(false), recorded(true);
+  double plainOn = 0, plainOff = 0, recordedOn = 0, recordedOff = 0;
+  std::vector<double> onRatios, offRatios;
+  bool recordedFirst = false;
+  for (auto _ : state) {
+    // Each turn swaps which window goes first, so neither always meets the
+    // other's after-effects (caches, the screen's frame).
+    double pOn, rOn, pOff, rOff;
+    if (recordedFirst) {
+      rOn = recorded.RunBatch(true), pOn = plain.RunBatch(true);
+      pOff = plain.RunBatch(false), rOff = recorded.RunBatch(false);
+    } else {
+      pOn = plain.RunBatch(true), rOn = recorded.RunBatch(true);
+      rOff = recorded.RunBatch(false), pOff = plain.RunBatch(false);
+    }
+    recordedFirst = !recordedFirst;
+    plainOn += pOn;
+    plainOff += pOff;
+    recordedOn += rOn;
+    recordedOff += rOff;
+    onRatios.push_back(pOn / rOn);
+    offRatios.push_back(pOff / rOff);
+  }
+  for (const LatticeWindow* w : {&plain, &recorded})
+    if (!w->dialogs.shown().empty()) state.SkipWithError(w->dialogs.shown().front().text.toStdString().c_str());
+  const double steps = static_cast<double>(state.iterations()) * kBatch;
+  state.counters["plain on steps/s"] = steps / plainOn;
+  state.counters["recorded on steps/s"] = steps / recordedOn;
+  state.counters["plain off steps/s"] = steps / plainOff;
+  state.counters["recorded off steps/s"] = steps / recordedOff;
+  state.counters["on recorded/plain"] = plainOn / recordedOn;
+  state.counters["off recorded/plain"] = plainOff / recordedOff;
+  state.counters["on recorded/plain median"] = Median(onRatios);
+  state.counters["off recorded/plain median"] = Median(offRatios);
+}
+
 void RegisterAll() {
   benchmark::RegisterBenchmark("Run/window against engine", WindowAgainstEngine)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3.0);
+  benchmark::RegisterBenchmark("Run/window recorded against plain", RecordedAgainstPlain)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+
+#include <limits>
 
 namespace velmora {
 
@@ -92,6 +95,15 @@ std::optional<std::string> QtDialogs::AskExportPath(QWidget* parent, const std::
 void QtDialogs::Inform(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, title_, text, QMessageBox::Ok, parent);
   box.exec();
+}
+
+std::optional<long long> QtDialogs::AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                                              long long value) {
+  bool ok = false;
+  const int n = QInputDialog::getInt(parent, caption, label, static_cast<int>(value),
+                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1, &ok);
+  if (!ok) return std::nullopt;
+  return n;
 }
 
 namespace {

@@ -59,6 +59,11 @@ class Dialogs {
   // Information box titled with the application title, one OK button.
   virtual void Inform(QWidget* parent, const QString& text) = 0;
 
+  // A box that asks for a whole number (any int), `value` preset: the
+  // number, or nothing when cancelled.
+  virtual std::optional<long long> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                                             long long value) = 0;
+
   // Confirmation box titled "Confirm" with Yes and No; true for Yes.
   virtual bool ConfirmYesNo(QWidget* parent, const QString& text) = 0;
 
@@ -79,6 +84,8 @@ class QtDialogs : public Dialogs {
   std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
                                            const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
+  std::optional<long long> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                                     long long value) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
   bool ConfirmDefaultNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;

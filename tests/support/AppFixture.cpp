@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QWindow>
 
+#include "app/timeline/AttachTimeline.h"
 #include "documents/Document.h"
 #include "documents/RecordBuffer.h"
 #include "figures/FigureBuilder.h"
@@ -51,6 +52,7 @@ std::string AppFixture::WriteDocument(const std::string& path, const TaonState& 
 TMainForm& AppFixture::Start(Edition edition, bool show, const std::string& documentToOpen) {
   state_ = std::make_unique<AppState>(edition, '.');
   form_ = std::make_unique<TMainForm>(*state_, dialogs_, startFile_, MakeReferenceEngine(), documentToOpen);
+  timeline_ = &AttachTimeline(*form_, *state_, dialogs_, MakeReferenceEngine());
   if (show) {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("window not exposed");

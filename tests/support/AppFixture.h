@@ -14,6 +14,10 @@
 #include "ScriptedDialogs.h"
 #include "simulation/TaonState.h"
 
+namespace velmora {
+class RunTimeline;
+}
+
 namespace velmora::test {
 
 class AppFixture {
@@ -42,6 +46,8 @@ class AppFixture {
   TMainForm& form() { return *form_; }
   AppState& state() { return *state_; }
   ScriptedDialogs& dialogs() { return dialogs_; }
+  // The window's recording, attached as the start-up attaches it.
+  RunTimeline& timeline() { return *timeline_; }
 
   // A control of the window by its name.
   template <class T>
@@ -60,6 +66,7 @@ class AppFixture {
   ScriptedDialogs dialogs_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<TMainForm> form_;
+  RunTimeline* timeline_ = nullptr;
 };
 
 // A state of `n` present taons at rest on a small grid, with the easy

@@ -56,6 +56,17 @@ void ScriptedDialogs::Inform(QWidget*, const QString& text) {
   shown_.push_back({Kind::Inform, title_, text});
 }
 
+std::optional<long long> ScriptedDialogs::AskNumber(QWidget*, const QString& caption, const QString& label,
+                                                    long long) {
+  shown_.push_back({Kind::Number, caption, label});
+  auto answer = TakeFront(numbers_);
+  if (!answer) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  return *answer;
+}
+
 bool ScriptedDialogs::ConfirmYesNo(QWidget*, const QString& text) { return Confirm(Kind::Confirm, text); }
 
 bool ScriptedDialogs::ConfirmDefaultNo(QWidget*, const QString& text) {

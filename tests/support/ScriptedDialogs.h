@@ -17,7 +17,7 @@ namespace velmora {
 class ScriptedDialogs : public Dialogs {
  public:
   // ConfirmDefaultNo is the confirmation box with No as its default.
-  enum class Kind { Open, Save, Inform, Confirm, ConfirmDefaultNo, Error };
+  enum class Kind { Open, Save, Inform, Confirm, ConfirmDefaultNo, Error, Number };
 
   struct Shown {
     Kind kind;
@@ -30,6 +30,8 @@ class ScriptedDialogs : public Dialogs {
   void AnswerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
   void AnswerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
   void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+  // The number box's answer; nothing: Cancel.
+  void AnswerNumber(std::optional<long long> n) { numbers_.push_back(n); }
   // Runs while a file dialog is open, as other windows' events do while a
   // real one waits for the user.
   void WhileFileDialogOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
@@ -45,6 +47,8 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
                                            const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
+  std::optional<long long> AskNumber(QWidget* parent, const QString& caption, const QString& label,
+                                     long long value) override;
   bool ConfirmYesNo(QWidget* parent, const QString& text) override;
   bool ConfirmDefaultNo(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
@@ -54,7 +58,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<QString> Texts(Kind kind) const;
   int unexpected() const { return unexpected_; }
   // Queued answers not used yet.
-  std::size_t Pending() const { return opens_.size() + saves_.size() + confirms_.size(); }
+  std::size_t Pending() const { return opens_.size() + saves_.size() + confirms_.size() + numbers_.size(); }
   void ClearShown() { shown_.clear(); }
 
  private:
@@ -63,6 +67,7 @@ class ScriptedDialogs : public Dialogs {
   QString title_;
   std::deque<std::optional<std::string>> opens_, saves_;
   std::deque<bool> confirms_;
+  std::deque<std::optional<long long>> numbers_;
   std::function<void()> whileOpen_, whileError_;
   std::vector<Shown> shown_;
   int unexpected_ = 0;

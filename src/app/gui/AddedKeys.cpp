@@ -52,6 +52,12 @@ QList<QKeySequence> KeysOf(const AddedKey& row) {
   return QKeySequence::listFromString(QString::fromLatin1(row.keys), QKeySequence::PortableText);
 }
 
+QList<QKeySequence> KeysNamed(const char* target) {
+  for (const AddedKey& row : kAddedKeys)
+    if (QLatin1String(row.target) == QLatin1String(target)) return KeysOf(row);
+  return {};
+}
+
 void AddKeysTo(QMainWindow& window) {
   for (const AddedKey& row : kAddedKeys) {
     switch (row.action) {
@@ -63,6 +69,8 @@ void AddKeysTo(QMainWindow& window) {
         break;
       case KeyAction::OpenMenu:
         OpenMenu(window, row);
+        break;
+      case KeyAction::Command:
         break;
     }
   }

@@ -67,7 +67,8 @@ void TMainForm::LoadCommentFor(const std::string& documentPath) {
 }
 
 // What New and Open show once a state is in place: scene mode with Go
-// enabled, the document's name, the step count back at 0, and the listing,
+// enabled, the document's name, the step count back at 0 (a new recording),
+// and the listing,
 // parameter fields and scene drawn from the new state. The scene comes last:
 // a scene that cannot be drawn ends the command, and the listing and fields
 // must show the document named even then.
@@ -76,6 +77,7 @@ void TMainForm::ShowNewDocument() {
   Go->setEnabled(true);
   ShowFileName(state_.FileName);
   state_.taons.StepCount = 0;
+  runObserver_->NewState();
   LTime->setText(QStringLiteral("0"));
   FillListing();
   FillParameterFields();
@@ -83,7 +85,14 @@ void TMainForm::ShowNewDocument() {
 }
 
 void TMainForm::New1Click() {
-  if (!editor_ || !editor_->Execute()) return;
+  if (!editor_) return;
+  // The editor's "&Yes" changes the state also when it is then cancelled;
+  // its OK makes a new document, shown from step 0.
+  const bool ok = editor_->Execute();
+  if (!ok) {
+    runObserver_->StateChanged();
+    return;
+  }
   ShowNewDocument();
 }
 

@@ -29,6 +29,7 @@
 #include "appkit/AppState.h"
 #include "appkit/EditorContext.h"
 #include "appkit/ErrorGuard.h"
+#include "appkit/RunObserver.h"
 #include "simulation/StepRules.h"
 #include "view/SceneRenderer.h"
 #include "view/ViewCommands.h"
@@ -59,7 +60,7 @@ class ListingModel;
 class SceneWidget;
 class RepaintThrottle;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public RunWindow {
  public:
   // The start-up of the window (FormCreate) runs inside the constructor.
   // `startFilePath` is the start file's location, bound once here. A
@@ -84,8 +85,14 @@ class TMainForm : public QMainWindow {
   const QString& HelpFile() const { return helpFile_; }
   HelpWindow* Help() const { return help_.get(); }
 
-  // True while a run loop is active.
-  bool Running() const { return !state_.taons.Stopped; }
+  // The window's hook: the observer hears of every step, fault and change
+  // of the state (RunObserver.h); none until the start-up connects one.
+  void SetRunObserver(RunObserver& observer) { runObserver_ = &observer; }
+
+  // RunWindow: what the observer may ask of the window.
+  bool Running() const override { return !state_.taons.Stopped; }
+  void StopRun() override;
+  void ShowState() override;
 
   // The scene image the renderers draw into, and the widgets that show it.
   const QImage& SceneImage() const { return sceneImage_; }
@@ -228,6 +235,7 @@ class TMainForm : public QMainWindow {
   QString helpFile_;
   bool helpPlaced_ = false;
   std::function<void()> onClosed_;
+  RunObserver* runObserver_;
 
   QMetaObject::Connection focusConnection_;
   QImage sceneImage_;

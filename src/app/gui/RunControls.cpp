@@ -85,6 +85,7 @@ void TMainForm::GoClick() {
     SetImagesEnabled(true);
     return;
   }
+  runObserver_->RunStarting();
   SetRunningLook();
   state_.taons.Stopped = false;
   SetImagesEnabled(false);
@@ -109,9 +110,19 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
   RunSession session(*engine_, state_.taons, firstStep);
   FollowScreenRate();
   long steps = 0;
+  RunObserver& observer = *runObserver_;
   try {
     for (;;) {
-      const std::int32_t n = session.Step(CurrentStepOptions());
+      const StepOptions options = CurrentStepOptions();
+      observer.BeforeStep(options);
+      std::int32_t n;
+      try {
+        n = session.Step(options);
+      } catch (const FloatingPointFault& fault) {
+        observer.Faulted(fault);
+        throw;
+      }
+      observer.AfterStep(state_.taons);
       if (state_.taons.ShowTime) ShowStepNumber(n);
       DrawSceneOfStep();
       if (ShowList->isChecked()) FillListing();
@@ -119,6 +130,7 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
       QCoreApplication::processEvents();
       if (state_.taons.Stopped) {
         ShowLatestStep();
+        observer.RunEnded();
         return;
       }
     }
@@ -127,8 +139,21 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
     // shown, back to the idle look, then the guard shows the error.
     ShowLatestStep();
     EndRunAfterFault();
+    observer.RunEnded();
     throw;
   }
+}
+
+void TMainForm::StopRun() {
+  if (Running()) GoClick();
+}
+
+void TMainForm::ShowState() {
+  stepShown_ = state_.taons.StepCount;
+  LTime->setText(QString::number(stepShown_));
+  FillListing();
+  FillParameterFields();
+  DrawSceneNow();
 }
 
 void TMainForm::DrawSceneOfStep() {
@@ -210,6 +235,7 @@ void TMainForm::LTimeDblClick() { state_.taons.ShowTime = !state_.taons.ShowTime
 
 void TMainForm::EditDTExit() {
   state_.taons.Dt = TextToFloat(EditDT->text().toStdString(), state_.decimalSeparator);
+  runObserver_->StateChanged();
 }
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
+#include "app/timeline/AttachTimeline.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
@@ -76,6 +77,9 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   TMainForm mainForm(state, dialogs, startFilePath, MakeDefaultEngine(), command.document);
   // 4. The editor dialog, hidden.
   mainForm.SetEditor(MakeTaonEditor(mainForm.MakeEditorContext(), startFilePath));
+  // The runs recorded, with the timeline in the menu bar; past steps are
+  // recomputed by an engine of their own.
+  AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);
