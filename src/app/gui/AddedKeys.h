@@ -6,6 +6,7 @@
 // shortcuts, they win over the focused control. The help pages list them.
 
 #include <QList>
+#include <QtGlobal>
 #include <QKeySequence>
 
 class QMainWindow;
@@ -26,19 +27,19 @@ struct AddedKey {
 };
 
 inline constexpr AddedKey kAddedKeys[] = {
-    {KeyAction::ClickControl, "DaoTeta", "Alt+Up", "Tilt the view up"},
-    {KeyAction::ClickControl, "DaoTeta1", "Alt+Down", "Tilt the view down"},
-    {KeyAction::ClickControl, "DaoPhi", "Alt+Left", "Turn the view left"},
-    {KeyAction::ClickControl, "DaoPhi1", "Alt+Right", "Turn the view right"},
-    {KeyAction::ClickControl, "DaoPsi", "Alt+PgUp", "Roll the view in the plane of the screen"},
-    {KeyAction::ClickControl, "DaoPsi1", "Alt+PgDown", "Roll the view the other way"},
-    {KeyAction::ClickControl, "DaoStop", "Alt+End", "Stop a spinning picture"},
-    {KeyAction::ClickControl, "DaoForvard", "Ctrl++; Ctrl+=", "Zoom in"},
-    {KeyAction::ClickControl, "DaoBack", "Ctrl+-", "Zoom out"},
-    {KeyAction::OpenMenu, "File1", "F10", "Open the menu bar"},
-    {KeyAction::SecondKey, "Open1", "Ctrl+O", "Open"},
-    {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", "Save As"},
-    {KeyAction::SecondKey, "Exit1", "Ctrl+Q", "Exit"},
+    {KeyAction::ClickControl, "DaoTeta", "Alt+Up", QT_TRANSLATE_NOOP("AddedKeys", "Tilt the view up")},
+    {KeyAction::ClickControl, "DaoTeta1", "Alt+Down", QT_TRANSLATE_NOOP("AddedKeys", "Tilt the view down")},
+    {KeyAction::ClickControl, "DaoPhi", "Alt+Left", QT_TRANSLATE_NOOP("AddedKeys", "Turn the view left")},
+    {KeyAction::ClickControl, "DaoPhi1", "Alt+Right", QT_TRANSLATE_NOOP("AddedKeys", "Turn the view right")},
+    {KeyAction::ClickControl, "DaoPsi", "Alt+PgUp", QT_TRANSLATE_NOOP("AddedKeys", "Roll the view in the plane of the screen")},
+    {KeyAction::ClickControl, "DaoPsi1", "Alt+PgDown", QT_TRANSLATE_NOOP("AddedKeys", "Roll the view the other way")},
+    {KeyAction::ClickControl, "DaoStop", "Alt+End", QT_TRANSLATE_NOOP("AddedKeys", "Stop a spinning picture")},
+    {KeyAction::ClickControl, "DaoForvard", "Ctrl++; Ctrl+=", QT_TRANSLATE_NOOP("AddedKeys", "Zoom in")},
+    {KeyAction::ClickControl, "DaoBack", "Ctrl+-", QT_TRANSLATE_NOOP("AddedKeys", "Zoom out")},
+    {KeyAction::OpenMenu, "File1", "F10", QT_TRANSLATE_NOOP("AddedKeys", "Open the menu bar")},
+    {KeyAction::SecondKey, "Open1", "Ctrl+O", QT_TRANSLATE_NOOP("AddedKeys", "Open")},
+    {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", QT_TRANSLATE_NOOP("AddedKeys", "Save As")},
+    {KeyAction::SecondKey, "Exit1", "Ctrl+Q", QT_TRANSLATE_NOOP("AddedKeys", "Exit")},
 };
 
 // The keys of one row.

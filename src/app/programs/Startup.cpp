@@ -18,6 +18,7 @@
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
+#include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
@@ -61,6 +62,8 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // 1. The application object.
   QApplication application(qtArguments.argc(), qtArguments.argv());
   InitFloatingPoint();
+  // The interface in the system's language, before any window exists.
+  InstallTranslations(application);
   // 2. The title: the task bar's and the error boxes'.
   QApplication::setApplicationName(QString::fromLatin1(settings.title));
   // The desktop entry io.github.velmora.<title>.desktop: the desktop finds
