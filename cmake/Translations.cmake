@@ -7,7 +7,8 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(VELMORA_LANGUAGES uk ru pl)
-set(VELMORA_TRANSLATIONS_DIR ${CMAKE_BINARY_DIR}/src/app/programs/translations)
+set(VELMORA_TRANSLATIONS_DIR ${CMAKE_BINARY_DIR}/src/app/programs/translations
+    CACHE INTERNAL "Where the build puts the translations, next to the programs")
 
 set(velmora_ts_files)
 set(velmora_qm_files)
