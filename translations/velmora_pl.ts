@@ -32,7 +32,7 @@
         <translation>Tabela</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates; a double click shows their velocities</source>
+        <source>The taons' coordinates; a double click shows their velocities</source>
         <translation>Współrzędne taonów; dwukrotne kliknięcie pokazuje ich prędkości</translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <translation>Komentarz</translation>
     </message>
     <message>
-        <source>The document&apos;s comment</source>
+        <source>The document's comment</source>
         <translation>Komentarz do dokumentu</translation>
     </message>
     <message>
@@ -377,7 +377,7 @@ Czy chcesz go zastąpić?</translation>
         <translation>Zapisz jako</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not look like a taon document.
+        <source>"%1" does not look like a taon document.
 Open it anyway?</source>
         <translation>„%1” nie wygląda na dokument taonów.
 Otworzyć mimo to?</translation>
@@ -409,7 +409,7 @@ Otworzyć mimo to?</translation>
 <context>
     <name>TEditDlg</name>
     <message>
-        <source> Editing of gravon&apos;s or taon&apos;s values</source>
+        <source> Editing of gravon's or taon's values</source>
         <translation> Edycja wartości grawonu lub taonu</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
         <translation>Wykres siły</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates or velocities; a click chooses the taon to edit</source>
+        <source>The taons' coordinates or velocities; a click chooses the taon to edit</source>
         <translation>Współrzędne lub prędkości taonów; kliknięcie wybiera taon do edycji</translation>
     </message>
     <message>
@@ -602,16 +602,16 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
         <translation>PES2 wył.</translation>
     </message>
     <message>
-        <source>&quot;v&quot;-PE or E</source>
-        <translation>„v”-PE lub E</translation>
+        <source>"v"-PE or E</source>
+        <translation>"v"-PE lub E</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation>Chłodzenie</translation>
+        <translation>Chłód</translation>
     </message>
     <message>
         <source>Show Listing</source>
-        <translation>Pokazuj tabelę</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Go</source>

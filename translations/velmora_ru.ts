@@ -32,7 +32,7 @@
         <translation>Таблица</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates; a double click shows their velocities</source>
+        <source>The taons' coordinates; a double click shows their velocities</source>
         <translation>Координаты таонов; двойной щелчок показывает их скорости</translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <translation>Комментарий</translation>
     </message>
     <message>
-        <source>The document&apos;s comment</source>
+        <source>The document's comment</source>
         <translation>Комментарий к документу</translation>
     </message>
     <message>
@@ -377,7 +377,7 @@ Do you want to replace it?</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not look like a taon document.
+        <source>"%1" does not look like a taon document.
 Open it anyway?</source>
         <translation>«%1» не похож на документ таонов.
 Всё равно открыть?</translation>
@@ -409,7 +409,7 @@ Open it anyway?</source>
 <context>
     <name>TEditDlg</name>
     <message>
-        <source> Editing of gravon&apos;s or taon&apos;s values</source>
+        <source> Editing of gravon's or taon's values</source>
         <translation> Редактирование значений гравона или таона</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
         <translation>График силы</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates or velocities; a click chooses the taon to edit</source>
+        <source>The taons' coordinates or velocities; a click chooses the taon to edit</source>
         <translation>Координаты или скорости таонов; щелчок выбирает таон для редактирования</translation>
     </message>
     <message>
@@ -602,16 +602,16 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
         <translation>PES2 откл.</translation>
     </message>
     <message>
-        <source>&quot;v&quot;-PE or E</source>
-        <translation>«v»-PE или E</translation>
+        <source>"v"-PE or E</source>
+        <translation>"v"-PE / E</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation>Охлаждение</translation>
+        <translation>Холод</translation>
     </message>
     <message>
         <source>Show Listing</source>
-        <translation>Показывать таблицу</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>Go</source>
@@ -623,7 +623,7 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     </message>
     <message>
         <source>Time:</source>
-        <translation>Время:</translation>
+        <translation>Шаг:</translation>
     </message>
     <message>
         <source>File</source>

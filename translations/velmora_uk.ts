@@ -32,7 +32,7 @@
         <translation>Таблиця</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates; a double click shows their velocities</source>
+        <source>The taons' coordinates; a double click shows their velocities</source>
         <translation>Координати таонів; подвійне клацання показує їхні швидкості</translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
         <translation>Коментар</translation>
     </message>
     <message>
-        <source>The document&apos;s comment</source>
+        <source>The document's comment</source>
         <translation>Коментар до документа</translation>
     </message>
     <message>
@@ -377,7 +377,7 @@ Do you want to replace it?</source>
         <translation>Зберегти як</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; does not look like a taon document.
+        <source>"%1" does not look like a taon document.
 Open it anyway?</source>
         <translation>«%1» не схожий на документ таонів.
 Все одно відкрити?</translation>
@@ -409,7 +409,7 @@ Open it anyway?</source>
 <context>
     <name>TEditDlg</name>
     <message>
-        <source> Editing of gravon&apos;s or taon&apos;s values</source>
+        <source> Editing of gravon's or taon's values</source>
         <translation> Редагування значень гравона або таона</translation>
     </message>
     <message>
@@ -503,7 +503,7 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
         <translation>Графік сили</translation>
     </message>
     <message>
-        <source>The taons&apos; coordinates or velocities; a click chooses the taon to edit</source>
+        <source>The taons' coordinates or velocities; a click chooses the taon to edit</source>
         <translation>Координати або швидкості таонів; клацання вибирає таон для редагування</translation>
     </message>
     <message>
@@ -602,16 +602,16 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
         <translation>PES2 вимк.</translation>
     </message>
     <message>
-        <source>&quot;v&quot;-PE or E</source>
-        <translation>«v»-PE або E</translation>
+        <source>"v"-PE or E</source>
+        <translation>"v"-PE чи E</translation>
     </message>
     <message>
         <source>Cool</source>
-        <translation>Охолодження</translation>
+        <translation>Холод</translation>
     </message>
     <message>
         <source>Show Listing</source>
-        <translation>Показувати таблицю</translation>
+        <translation>Таблиця</translation>
     </message>
     <message>
         <source>Go</source>
