@@ -11,9 +11,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/programs/Translations.h"
+#include "appkit/ErrorGuard.h"
+#include "documents/IoError.h"
 #include "editor/TEditDlg.h"
 
 namespace velmora {
@@ -27,22 +33,22 @@ struct Shown {
   const char* language;  // as LANGUAGE names it
   const char* installed; // the translation chosen, empty for English
   QStringList menus;     // the menu bar's titles
-  const char* newCommand, *exitCommand, *run, *listing, *zoomOut, *editorTitle;
+  const char* newCommand, *exitCommand, *run, *listing, *zoomOut, *editorTitle, *fileNotFound;
 };
 
 const Shown kShown[] = {
     {"uk", "uk", {"Файл", "Вигляд", "Довідка"}, "Створити", "Вихід", "Пуск", "Таблиця", "Зменшити",
-     " Редагування значень гравона або таона"},
+     " Редагування значень гравона або таона", "Файл не знайдено"},
     {"ru", "ru", {"Файл", "Вид", "Справка"}, "Создать", "Выход", "Пуск", "Таблица", "Уменьшить",
-     " Редактирование значений гравона или таона"},
+     " Редактирование значений гравона или таона", "Файл не найден"},
     {"pl", "pl", {"Plik", "Widok", "Pomoc"}, "Nowy", "Zakończ", "Start", "Tabela", "Pomniejsz",
-     " Edycja wartości grawonu lub taonu"},
+     " Edycja wartości grawonu lub taonu", "Nie znaleziono pliku"},
     // No translation: English.
     {"de", "", {"File", "View", "Help"}, "New", "Exit", "Go", "Listing", "Zoom out",
-     " Editing of gravon's or taon's values"},
+     " Editing of gravon's or taon's values", "File not found"},
     // English first wins over a later language that has a translation.
     {"en:ru", "", {"File", "View", "Help"}, "New", "Exit", "Go", "Listing", "Zoom out",
-     " Editing of gravon's or taon's values"},
+     " Editing of gravon's or taon's values", "File not found"},
 };
 
 const Shown* ShownForThisRun() {
@@ -97,6 +103,18 @@ class LanguageTest : public QObject {
     app.Start();
     TEditDlg editor(app.form().MakeEditorContext(), app.StartFile());
     QCOMPARE(editor.windowTitle(), QString::fromUtf8(shown_->editorTitle));
+  }
+
+  // A fixed message of the core is shown in the language; Qt's own
+  // buttons follow where Qt's translation is installed.
+  void messagesAndQtsOwnTextsFollow() {
+    QCOMPARE(FileErrorText(IoError(IoCode::FileNotFound)), QString::fromUtf8(shown_->fileNotFound));
+    const QString qtBase = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                               .filePath(QStringLiteral("qtbase_%1.qm").arg(QString::fromUtf8(shown_->installed)));
+    if (*shown_->installed == '\0' || !QFileInfo::exists(qtBase))
+      QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    else
+      QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
   }
 
   // The choice itself, from a folder holding one translation.
