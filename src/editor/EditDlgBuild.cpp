@@ -125,7 +125,8 @@ void TEditDlg::BuildControls() {
   DaonsTable->setObjectName("DaonsTable");
   DaonsTable->setGeometry(kRight, 6, 326, 196);
   DaonsTable->setAccessibleName(tr("Taons"));
-  DaonsTable->setAccessibleDescription(tr("The taons' coordinates or velocities; a click chooses the taon to edit"));
+  DaonsTable->setAccessibleDescription(
+      tr("The taons' coordinates or velocities; a click chooses the taon to edit"));
   DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   BuildCalculators();
   BuildButtons();

@@ -136,7 +136,8 @@ void TMainForm::BuildScene(QWidget* client) {
   Bevel->hide();
 
   const EditionLook& edition = LookOf(state_.edition);
-  Blockade = MakeCheckBox(scene_, "Blockade", QCoreApplication::translate("EditionLook", edition.blockadeCaption),
+  Blockade = MakeCheckBox(scene_, "Blockade",
+                          QCoreApplication::translate("EditionLook", edition.blockadeCaption),
                           QRect(0, 0, edition.blockadeCaptionWidth, 17));
   // The caption's width in the edition's design font; wider where this font needs
   // it, so the whole caption shows.
