@@ -2,6 +2,7 @@
 #
 #   bin/                      velmora2010b, velmora2010, velmora-batch
 #   share/velmora/help/       the help pages (found from the programs' own folder)
+#   share/velmora/translations/  the interface's translations (.qm, found the same way)
 #   share/velmora/examples/   example documents with their comment files,
 #                             the sweep scripts (sweep_centroid.py with the
 #                             Python module, component python)
@@ -31,6 +32,9 @@ endforeach()
 
 file(GLOB VELMORA_INSTALLED_HELP ${CMAKE_SOURCE_DIR}/help/*.html)
 install(FILES ${VELMORA_INSTALLED_HELP} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/help)
+if(TARGET velmora_translations)
+  install(FILES ${VELMORA_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/translations)
+endif()
 file(GLOB VELMORA_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.velm ${CMAKE_SOURCE_DIR}/examples/*.txt)
 install(FILES ${VELMORA_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/examples/sweep.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/examples)

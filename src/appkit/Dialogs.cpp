@@ -36,7 +36,7 @@ namespace {
 bool ConfirmReplace(QWidget* parent, const QString& caption, const std::string& path) {
   const QString name = QFileInfo(PathToQString(path)).fileName();
   QMessageBox box(QMessageBox::Warning, caption,
-                  QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+                  QtDialogs::tr("%1 already exists.\nDo you want to replace it?").arg(name),
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -51,7 +51,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
   dialog.setAcceptMode(mode);
   // Any name may be typed, also of a file that does not exist.
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QString::fromLatin1(kind.filter));
+  dialog.setNameFilter(QtDialogs::tr(kind.filter));
   dialog.setDefaultSuffix(QString::fromLatin1(kind.extension));
   // The save dialog keeps the platform's question before overwriting an
   // existing file.
@@ -80,16 +80,16 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
 }  // namespace
 
 std::optional<std::string> QtDialogs::AskOpenPath(QWidget* parent, const std::string& startPath) {
-  return RunFileDialog(parent, startPath, QFileDialog::AcceptOpen, QStringLiteral("Open"));
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptOpen, tr("Open"));
 }
 
 std::optional<std::string> QtDialogs::AskSavePath(QWidget* parent, const std::string& startPath) {
-  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, QStringLiteral("Save As"));
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, tr("Save As"));
 }
 
 std::optional<std::string> QtDialogs::AskExportPath(QWidget* parent, const std::string& startPath,
                                                     const ExportKind& kind) {
-  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, QString::fromUtf8(kind.caption), kind);
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, tr(kind.caption), kind);
 }
 
 void QtDialogs::Inform(QWidget* parent, const QString& text) {
@@ -109,7 +109,7 @@ std::optional<long long> QtDialogs::AskNumber(QWidget* parent, const QString& ca
 namespace {
 
 bool AskYesNo(QWidget* parent, const QString& text, QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kConfirmTitle), text,
+  QMessageBox box(QMessageBox::Question, QtDialogs::tr(kConfirmTitle), text,
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(defaultButton);
   return box.exec() == QMessageBox::Yes;
@@ -133,7 +133,7 @@ void QtDialogs::ShowError(QWidget* parent, const QString& text) {
 bool ConfirmOpenAnyway(Dialogs& dialogs, QWidget* parent, const std::string& path) {
   const QString name = QFileInfo(PathToQString(path)).fileName();
   return dialogs.ConfirmDefaultNo(
-      parent, QStringLiteral("\"%1\" does not look like a taon document.\nOpen it anyway?").arg(name));
+      parent, QtDialogs::tr("\"%1\" does not look like a taon document.\nOpen it anyway?").arg(name));
 }
 
 }  // namespace velmora

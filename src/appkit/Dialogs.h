@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -19,7 +20,7 @@ namespace velmora {
 
 // The document dialogs' settings: default extension and filter.
 inline constexpr const char* kDocumentExtension = "velm";
-inline constexpr const char* kDocumentFilter = "Taons files (*.velm)";
+inline constexpr const char* kDocumentFilter = QT_TRANSLATE_NOOP("QtDialogs", "Taons files (*.velm)");
 
 // A typed name without an extension gets ".velm" (or `extension`); a name
 // with another extension keeps it.
@@ -34,7 +35,7 @@ struct ExportKind {
 };
 
 // The title of the confirmation box.
-inline constexpr const char* kConfirmTitle = "Confirm";
+inline constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("QtDialogs", "Confirm");
 
 class Dialogs {
  public:
@@ -77,6 +78,8 @@ class Dialogs {
 
 // The real boxes. `applicationTitle` titles the information and error boxes.
 class QtDialogs : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   explicit QtDialogs(QString applicationTitle);
   std::optional<std::string> AskOpenPath(QWidget* parent, const std::string& startPath) override;

@@ -1,5 +1,7 @@
 #include "appkit/EditionLook.h"
 
+#include <QtGlobal>
+
 namespace velmora {
 
 namespace {
@@ -9,8 +11,10 @@ const EditionLook k2010B{
     "Velmora2010B",
     "Velmora",
     "Velmora",
-    "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 57, 58, 59, 60 and  Z in positions 13, "
-    "14, 15 *",
+    // Shown translated (context "EditionLook").
+    QT_TRANSLATE_NOOP("EditionLook",
+                      "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 57, 58, 59, 60 and  Z in positions 13, "
+                      "14, 15 *"),
     481,
     /*hasEnglishHelp=*/true,
     /*hasTaoscopePolishHelp=*/true,
@@ -20,7 +24,7 @@ const EditionLook k2010{Edition::Velmora2010,
                         "Velmora2010",
                         "Velmora2010",
                         "Velmora2010",
-                        "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 40, 60  *",
+                        QT_TRANSLATE_NOOP("EditionLook", "*  Blockade X, Y, Z in positions - 16, 17, 18, 19, 20, 40, 60  *"),
                         305,
                         /*hasEnglishHelp=*/false,
                         /*hasTaoscopePolishHelp=*/false,

@@ -1,7 +1,9 @@
 #include "appkit/ErrorGuard.h"
 
+#include <cstring>
 #include <exception>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "appkit/Dialogs.h"
@@ -10,8 +12,33 @@
 
 namespace velmora {
 
+namespace {
+
+// The core's fixed messages, shown in the interface's language; a message
+// that carries a value (a number or a name) is shown as the core made it.
+constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("CoreMessages", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Floating point overflow"),
+    QT_TRANSLATE_NOOP("CoreMessages", "File not found"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Invalid filename"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Too many open files"),
+    QT_TRANSLATE_NOOP("CoreMessages", "File access denied"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Disk full"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Invalid numeric input"),
+};
+
+QString ShownMessage(const char* what) {
+  for (const char* known : kCoreMessages)
+    if (std::strcmp(known, what) == 0) return QCoreApplication::translate("CoreMessages", what);
+  return QString::fromUtf8(what);
+}
+
+}  // namespace
+
 QString FileErrorText(const IoError& error) {
-  QString text = QString::fromUtf8(error.what());
+  QString text = ShownMessage(error.what());
   if (!error.Path().empty()) text += QLatin1Char('\n') + PathToQString(error.Path());
   return text;
 }
@@ -53,9 +80,9 @@ bool ErrorGuard::Run(const std::function<void()>& handler) const {
   } catch (const std::exception& error) {
     // FloatingPointFault, ConversionError and IoError all carry their exact
     // message; anything else is shown the same way rather than let through.
-    message = QString::fromUtf8(error.what());
+    message = ShownMessage(error.what());
   } catch (...) {
-    message = QStringLiteral("Unexpected error");
+    message = QCoreApplication::translate("ErrorGuard", "Unexpected error");
   }
   x87::ClearFlags();
   Report(message);

@@ -64,8 +64,11 @@ QLineEdit* MakeLabelledEdit(QWidget* parent, const char* name, const QString& la
                             const QString& text, int x, int y, int labelWidth, int fieldWidth,
                             const QColor& background = QColor()) {
   MakeLabel(parent, label, QRect(x, y, labelWidth, kFieldHeight));
-  return MakeEdit(parent, name, text, QRect(x + labelWidth, y, fieldWidth, kFieldHeight),
-                  background);
+  QLineEdit* edit = MakeEdit(parent, name, text, QRect(x + labelWidth, y, fieldWidth, kFieldHeight),
+                             background);
+  // Named after its label: "dt=" reads as "dt".
+  edit->setAccessibleName(QString(label).remove(QLatin1Char('=')).trimmed());
+  return edit;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
@@ -104,21 +107,26 @@ void PutOnScrollingPage(QDialog* dialog) {
 }  // namespace
 
 void TEditDlg::BuildControls() {
-  setWindowTitle(" Editing of gravon's or taon's values");
+  setWindowTitle(tr(" Editing of gravon's or taon's values"));
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
   Image1 = new ForceChart(state_.decimalSeparator, this);
   Image1->setObjectName("Image1");
   Image1->setToolTip(
-      "The pair force against the distance r for the parameters in the fields.\n"
-      "A grey legend: the fields give no curve now, so the last good curves stay.");
+      tr("The pair force against the distance r for the parameters in the fields.\n"
+         "A grey legend: the fields give no curve now, so the last good curves stay."));
   Image1->move(0, 0);
+  Image1->setAccessibleName(tr("Force chart"));
+  Image1->setAccessibleDescription(Image1->toolTip());
 
   BuildParameterFields();
   BuildTaonFields();
   DaonsTable = new DaonsGrid(this);
   DaonsTable->setObjectName("DaonsTable");
   DaonsTable->setGeometry(kRight, 6, 326, 196);
+  DaonsTable->setAccessibleName(tr("Taons"));
+  DaonsTable->setAccessibleDescription(
+      tr("The taons' coordinates or velocities; a click chooses the taon to edit"));
   DaonsTable->setItemDelegate(new FittingCellDelegate(state_.decimalSeparator, DaonsTable));
   BuildCalculators();
   BuildButtons();
@@ -136,14 +144,17 @@ void TEditDlg::BuildParameterFields() {
     const char* range;
     int top;
   };
-  const Group groups[] = {{"for PE", "Edit1", "  0  -:- 20", 34},
-                          {"for PES1", "Edit2", "21 -:- 40", 84},
-                          {"for PES2", "Edit3", "41 -:- 60", 156}};
+  const char* rangeNames[] = {QT_TR_NOOP("Group 1, taons 1 to 20"), QT_TR_NOOP("Group 2, taons 21 to 40"),
+                              QT_TR_NOOP("Group 3, taons 41 to 60")};
+  const Group groups[] = {{QT_TR_NOOP("for PE"), "Edit1", "  0  -:- 20", 34},
+                          {QT_TR_NOOP("for PES1"), "Edit2", "21 -:- 40", 84},
+                          {QT_TR_NOOP("for PES2"), "Edit3", "41 -:- 60", 156}};
   QLineEdit** ranges[] = {&Edit1, &Edit2, &Edit3};
   for (int g = 0; g < 3; ++g) {
-    MakeLabel(this, groups[g].caption, QRect(kMiddle, groups[g].top, 100, 18));
+    MakeLabel(this, tr(groups[g].caption), QRect(kMiddle, groups[g].top, 100, 18));
     *ranges[g] = MakeEdit(this, groups[g].rangeName, groups[g].range,
                           QRect(x2 + 20, groups[g].top - 1, 80, 20), GroupColour(g + 1));
+    (*ranges[g])->setAccessibleName(tr(rangeNames[g]));
   }
 
   // Each group's parameters below its caption, two to a row, in the order
@@ -160,13 +171,13 @@ void TEditDlg::BuildParameterFields() {
 }
 
 void TEditDlg::BuildTaonFields() {
-  MakeLabel(this, "Gravon or Taon", QRect(kMiddle, 232, 100, 18));
+  MakeLabel(this, tr("Gravon or Taon"), QRect(kMiddle, 232, 100, 18));
   NumberOfTaon = MakeLabel(this, "1", QRect(kMiddle + 104, 232, 60, 18));
   NumberOfTaon->setObjectName("NumberOfTaon");
   MakeBold(NumberOfTaon);
 
-  MakeLabel(this, "Coordinats", QRect(kMiddle, 254, 96, 18));
-  MakeLabel(this, "VeloCity", QRect(kMiddle + 102, 254, 100, 18));
+  MakeLabel(this, tr("Coordinats"), QRect(kMiddle, 254, 96, 18));
+  MakeLabel(this, tr("VeloCity"), QRect(kMiddle + 102, 254, 100, 18));
   const int vx = kMiddle + 102;
   EditX = MakeLabelledEdit(this, "EditX", "X=", "0", kMiddle, 274, 22, 74);
   EditV = MakeLabelledEdit(this, "EditV", "u(x)=", "0", vx, 274, 34, 68);
@@ -175,7 +186,7 @@ void TEditDlg::BuildTaonFields() {
   EditZ = MakeLabelledEdit(this, "EditZ", "Z=", "0", kMiddle, 322, 22, 74);
   EditW = MakeLabelledEdit(this, "EditW", "u(z)=", "0", vx, 322, 34, 68);
 
-  DaoTrue = new QCheckBox("There is Gravon or Taon", this);
+  DaoTrue = new QCheckBox(tr("There is Gravon or Taon"), this);
   DaoTrue->setObjectName("DaoTrue");
   DaoTrue->setGeometry(kMiddle, 350, 204, 20);
 
@@ -188,26 +199,27 @@ void TEditDlg::BuildTaonFields() {
 }
 
 void TEditDlg::BuildButtons() {
-  Submit = MakeButton(this, "Submit", "&Yes", QRect(kMiddle, 376, 98, 26),
+  Submit = MakeButton(this, "Submit", tr("&Yes"), QRect(kMiddle, 376, 98, 26),
                       QStyle::SP_DialogApplyButton);
-  Saveas = MakeButton(this, "Saveas", "Save As", QRect(kMiddle + 104, 376, 98, 26));
-  OKBtn = MakeButton(this, "OKBtn", "OK", QRect(560, 414, 96, 28), QStyle::SP_DialogOkButton);
-  CancelBtn = MakeButton(this, "CancelBtn", "Cancel", QRect(662, 414, 96, 28),
+  Saveas = MakeButton(this, "Saveas", tr("Save As"), QRect(kMiddle + 104, 376, 98, 26));
+  OKBtn = MakeButton(this, "OKBtn", tr("OK"), QRect(560, 414, 96, 28), QStyle::SP_DialogOkButton);
+  CancelBtn = MakeButton(this, "CancelBtn", tr("Cancel"), QRect(662, 414, 96, 28),
                          QStyle::SP_DialogCancelButton);
   // Enter stores the taon: the frequent, harmless action. OK opens a save
   // dialog and closes, so it takes a click (or the focus) instead.
   Submit->setDefault(true);
 
-  auto* fileLabel = MakeLabel(this, "FileName", QRect(4, 392, 120, 18));
+  auto* fileLabel = MakeLabel(this, tr("FileName"), QRect(4, 392, 120, 18));
   fileLabel->setObjectName("FileNameLabel");
   MakeBold(fileLabel);
   ShowOnDesignedFace(fileLabel, QColor(kCaptionBlue));
   EditFileName = MakeEdit(this, "EditFileName", "EditFileName", QRect(4, 412, 424, kFieldHeight));
+  EditFileName->setAccessibleName(tr("File name"));
 }
 
 void TEditDlg::BuildCalculators() {
   auto* serial = MakeLabel(
-      this, "S e r i a l   n u m b e r   o f   g r a v o n s   o r   t a o n s",
+      this, tr("S e r i a l   n u m b e r   o f   g r a v o n s   o r   t a o n s"),
       QRect(kRight, 205, 326, 18));
   serial->setObjectName("SerialNumberLine");
   MakeBold(serial);
@@ -225,15 +237,18 @@ void TEditDlg::BuildCalculators() {
     const int y = origins[k - 1].y();
     const QString n = QString::number(k);
     DistanceCalculator& c = calculators_[k - 1];
-    MakeLabel(this, "Calculation of distance " + n, QRect(x, y, 161, 16));
-    MakeLabel(this, "Result " + n, QRect(x + 56, y + 16, 105, 16));
+    MakeLabel(this, tr("Calculation of distance %1").arg(n), QRect(x, y, 161, 16));
+    MakeLabel(this, tr("Result %1").arg(n), QRect(x + 56, y + 16, 105, 16));
     c.Part1 = MakeEdit(this, qPrintable("EditCal" + n + "Part1"), "0", QRect(x, y + 32, 25, kFieldHeight));
     c.Part2 = MakeEdit(this, qPrintable("EditCal" + n + "Part2"), "0",
                        QRect(x + 28, y + 32, 25, kFieldHeight));
     c.Result = MakeEdit(this, qPrintable("EditResult" + n), "0", QRect(x + 56, y + 32, 105, kFieldHeight));
-    c.Calculate = MakeButton(this, qPrintable("Calculate" + n), "Calculate " + n,
+    c.Part1->setAccessibleName(tr("Distance %1, first taon").arg(n));
+    c.Part2->setAccessibleName(tr("Distance %1, second taon").arg(n));
+    c.Result->setAccessibleName(tr("Result %1").arg(n));
+    c.Calculate = MakeButton(this, qPrintable("Calculate" + n), tr("Calculate %1").arg(n),
                              QRect(x, y + 58, 78, 24));
-    c.Reset = MakeButton(this, qPrintable("Reset" + n), "Reset " + n, QRect(x + 83, y + 58, 78, 24));
+    c.Reset = MakeButton(this, qPrintable("Reset" + n), tr("Reset %1").arg(n), QRect(x + 83, y + 58, 78, 24));
   }
   for (int column = 0; column < 2; ++column) {
     auto* stars = MakeLabel(this, QString(24, '*'), QRect(kRight + 165 * column, 306, 161, 16));

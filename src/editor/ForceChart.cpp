@@ -130,10 +130,11 @@ class Panel {
                 number_(rMax));
     if (allLo < lo || allHi > hi) {
       QString beyond = allLo < lo ? number_(allLo) : QString();
-      if (allHi > hi) beyond += (beyond.isEmpty() ? "" : " and ") + number_(allHi);
+      if (allHi > hi)
+        beyond = beyond.isEmpty() ? number_(allHi) : ForceChart::tr("%1 and %2").arg(beyond, number_(allHi));
       p_.drawText(QRect(plot.left() + 3, plot.top() + fm.height(), plot.width() - 3, fm.height() * 2),
                   Qt::AlignRight | Qt::TextWordWrap,
-                  QStringLiteral("off the chart at r < ") + number_(shapeFrom) + ": to " + beyond);
+                  ForceChart::tr("off the chart at r < %1: to %2").arg(number_(shapeFrom), beyond));
     }
 
     p_.save();
@@ -222,21 +223,21 @@ void ForceChart::Redraw() {
 
   const int half = kHeight / 2;
   const double q = PairFactor();
-  const QString factor = switches_.taoscope ? QStringLiteral("q = +1 (Taoscope, even pairs; odd: -1)")
-                                            : QStringLiteral("q = -1 (Gravoscope)");
+  const QString factor = switches_.taoscope ? tr("q = +1 (Taoscope, even pairs; odd: -1)")
+                                            : tr("q = -1 (Gravoscope)");
   Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
   // Legends of curves that no longer follow the fields are grey.
   auto legendColour = [](bool stale, QColor colour) { return stale ? QColor(150, 150, 150) : colour; };
-  const QString groupOneTitle = vFormShown_ ? QStringLiteral("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
-                                            : QStringLiteral("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
+  const QString groupOneTitle = vFormShown_ ? tr("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
+                                            : tr("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
   std::vector<Series> groupOne;
   if (!switches_.group1Off) groupOne.push_back({&groupOne_, GroupColour(1), Qt::SolidLine, 1.5, q});
   top.Draw(groupOneTitle,
            {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, GroupColour(1))},
-            {switches_.group1Off ? QStringLiteral("group 1 out (PE, E-out)") : factor, kText}},
+            {switches_.group1Off ? tr("group 1 out (PE, E-out)") : factor, kText}},
            groupOne,
-           switches_.group1Off ? QStringLiteral("Group 1 is switched out.")
-                               : QStringLiteral("No curve yet: type A1 and B1."),
+           switches_.group1Off ? tr("Group 1 is switched out.")
+                               : tr("No curve yet: type A1 and B1."),
            // A negative B1 grows without bound toward r = 0.
            b1_ < 0 ? Panel::Range::kShape : Panel::Range::kAll);
 
@@ -247,18 +248,18 @@ void ForceChart::Redraw() {
   std::vector<Series> groupTerms;
   if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, GroupColour(2), Qt::SolidLine, 3.0, q});
   if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, GroupColour(3), Qt::DashLine, 1.2, q});
-  QString shown = switches_.group2Off && switches_.group3Off ? QStringLiteral("groups 2, 3 out")
-                  : switches_.group2Off                      ? QStringLiteral("group 2 out (PES1-out)")
-                  : switches_.group3Off                      ? QStringLiteral("group 3 out (PES2-out)")
+  QString shown = switches_.group2Off && switches_.group3Off ? tr("groups 2, 3 out")
+                  : switches_.group2Off                      ? tr("group 2 out (PES1-out)")
+                  : switches_.group3Off                      ? tr("group 3 out (PES2-out)")
                                                              : QString();
   Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
-  bottom.Draw("Groups 2, 3: A (T(B) + T(C) + T(D))",
+  bottom.Draw(tr("Groups 2, 3: A (T(B) + T(C) + T(D))"),
               {{params("2", group2_), legendColour(groupTermsStale_, GroupColour(2))},
                {params("3", group3_), legendColour(groupTermsStale_, GroupColour(3))},
                {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
               groupTerms,
-              groupTerms.empty() ? QStringLiteral("Groups 2 and 3 are switched out.")
-                                 : QStringLiteral("No curve yet: B, C and D of both groups must be above 0."),
+              groupTerms.empty() ? tr("Groups 2 and 3 are switched out.")
+                                 : tr("No curve yet: B, C and D of both groups must be above 0."),
               Panel::Range::kShapeIfFlattened);
   update();
 }

@@ -9,6 +9,7 @@
 // parameters that would fault leave the last good curves in place, with no
 // error shown.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -18,6 +19,8 @@
 namespace velmora {
 
 class ForceChart : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ForceChart)
+
  public:
   static constexpr int kWidth = 217;
   static constexpr int kHeight = 385;

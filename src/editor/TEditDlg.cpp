@@ -155,12 +155,12 @@ void TEditDlg::FillEditorGrid() {
   const TaonArray<Extended>* values[3];
   if (!EditorVelocities) {
     const bool taoscope = taoscopeChecked_ && taoscopeChecked_();
-    DaonsTable->SetCell(0, 0, taoscope ? "Taons" : "Gravons");
+    DaonsTable->SetCell(0, 0, taoscope ? tr("Taons") : tr("Gravons"));
     values[0] = &t.CoordX;
     values[1] = &t.CoordY;
     values[2] = &t.CoordZ;
   } else {
-    DaonsTable->SetCell(0, 0, "Velo");
+    DaonsTable->SetCell(0, 0, tr("Velo"));
     values[0] = &t.VeloX;
     values[1] = &t.VeloY;
     values[2] = &t.VeloZ;

@@ -12,6 +12,7 @@
 // Controls carry their handlers' control names as object names, so tests
 // find them by name. Every handler runs through the error guard.
 
+#include <QCoreApplication>
 #include <array>
 #include <string>
 
@@ -45,6 +46,8 @@ struct DistanceCalculator {
 };
 
 class TEditDlg : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TEditDlg)
+
  public:
   static constexpr int kClientWidth = 763;
   static constexpr int kClientHeight = 449;

@@ -21,6 +21,9 @@ make_scratch_home() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export HOME="$work/home" XDG_STATE_HOME="$work/state" VELMORA_START_FILE="$work/Start.ruda"
+  # The interface in English, whatever the machine's language: the scripts
+  # look for the English captions.
+  export LANGUAGE=en
   mkdir -p "$HOME"
 }
 

@@ -152,6 +152,13 @@ TEST(WindowHelp, FitsAnEightyColumnTerminal) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 }
 
+// The help says how to force a language, with the program's own name.
+TEST(WindowHelp, SaysHowToChooseTheLanguage) {
+  const std::string help = WindowHelp("velmora2010", "Velmora2010");
+  EXPECT_NE(help.find("LANGUAGE=uk velmora2010;"), std::string::npos) << help;
+  EXPECT_NE(help.find("LANGUAGE=en keeps English"), std::string::npos) << help;
+}
+
 TEST(QtArguments, GivesAWritableArgvEndedByANullPointer) {
   QtArguments args({"prog", "-platform", "offscreen"});
   ASSERT_EQ(args.argc(), 3);

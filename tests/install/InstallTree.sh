@@ -22,6 +22,8 @@ cmake --install "$build" --component Unspecified --prefix "$prefix" >/dev/null
 expected=(
   bin/velmora2010b bin/velmora2010 bin/velmora-batch
   share/velmora/help/HlpArtUk.html share/velmora/help/HlpArtRu.html share/velmora/help/HlpArtPl.html
+  share/velmora/translations/velmora_uk.qm share/velmora/translations/velmora_ru.qm
+  share/velmora/translations/velmora_pl.qm
   share/applications/io.github.velmora.Velmora2010B.desktop
   share/applications/io.github.velmora.Velmora2010.desktop
   share/metainfo/io.github.velmora.Velmora2010B.metainfo.xml
@@ -67,6 +69,15 @@ help=$("$prefix/bin/velmora-batch" --help) || fail "velmora-batch --help"
 grep -q '^Usage: velmora-batch ' <<<"$help" || fail "velmora-batch --help"
 "$prefix/bin/velmora-batch" --version | grep -q '^velmora-batch [0-9]' || fail "velmora-batch --version"
 [ -f "$prefix/bin/../share/velmora/help/HlpArtUk.html" ] || fail "help pages not beside ../share"
+# The translations are files the programs find the same way, and the
+# desktop's entries and metainfo carry the languages' names and summaries.
+for language in uk ru pl; do
+  [ -s "$prefix/bin/../share/velmora/translations/velmora_$language.qm" ] || fail "velmora_$language.qm not beside ../share"
+  grep -q "^Comment\[$language\]=" "$prefix"/share/applications/io.github.velmora.Velmora2010B.desktop ||
+    fail "no Comment[$language] in the desktop entry"
+  grep -q "<summary xml:lang=\"$language\">" "$prefix"/share/metainfo/io.github.velmora.Velmora2010.metainfo.xml ||
+    fail "no $language summary in the metainfo"
+done
 
 # The examples run from the installed folder.
 for example in "$prefix"/share/velmora/examples/*.velm; do

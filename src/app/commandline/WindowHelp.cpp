@@ -78,6 +78,10 @@ std::string WindowHelp(const std::string& program, const std::string& title) {
          "Qt takes its options with one dash or two, and a value may also follow an\n"
          "equals sign (-style=Fusion). Any other option is refused with status 2.\n"
          "\n"
+         "The windows speak the system's language where they have a translation\n"
+         "(Ukrainian, Russian, Polish), else English. LANGUAGE chooses another, as in\n"
+         "LANGUAGE=uk " + program + "; LANGUAGE=en keeps English.\n"
+         "\n"
          "Qt's options, passed on to Qt untouched:\n" +
          QtOptionLines();
 }

@@ -12,7 +12,7 @@ namespace velmora {
 
 TAboutBox::TAboutBox(Edition edition, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFixedSize(343, 222);
 
   auto* panel = new QFrame(this);
@@ -38,11 +38,11 @@ TAboutBox::TAboutBox(Edition edition, QWidget* parent) : QDialog(parent) {
   ShowOnDesignedFace(product, QColor(255, 0, 0));
   product->setGeometry(96, 12, 223, 34);
 
-  auto* version = new QLabel(QStringLiteral("Version 1.1"), panel);
+  auto* version = new QLabel(tr("Version 1.1"), panel);
   version->setObjectName(QStringLiteral("Version"));
   version->setGeometry(96, 60, 200, 16);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
   ok->setGeometry(135, 180, 75, 25);

@@ -2,6 +2,7 @@
 // The About box TAboutBox: a fixed-size dialog captioned "About" with the
 // product name of the edition, "Version 1.1" and an OK button.
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "simulation/Edition.h"
@@ -9,6 +10,8 @@
 namespace velmora {
 
 class TAboutBox : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TAboutBox)
+
  public:
   explicit TAboutBox(Edition edition, QWidget* parent = nullptr);
 };

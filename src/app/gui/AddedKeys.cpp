@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,7 +18,7 @@ QString KeyNames(const QList<QKeySequence>& keys) {
 }
 
 QAction* WindowCommand(QMainWindow& window, const AddedKey& row) {
-  auto* action = new QAction(QString::fromLatin1(row.what), &window);
+  auto* action = new QAction(QCoreApplication::translate("AddedKeys", row.what), &window);
   action->setObjectName(QStringLiteral("Key") + QString::fromLatin1(row.target));
   action->setShortcuts(KeysOf(row));
   action->setShortcutContext(Qt::WindowShortcut);
@@ -29,7 +30,10 @@ void ClickControl(QMainWindow& window, const AddedKey& row) {
   auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(row.target));
   Q_ASSERT(button != nullptr);
   QObject::connect(WindowCommand(window, row), &QAction::triggered, button, &QAbstractButton::click);
-  button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(row.what), KeyNames(KeysOf(row))));
+  const QString what = QCoreApplication::translate("AddedKeys", row.what);
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(what, KeyNames(KeysOf(row))));
+  // The pad's buttons show only arrows: a screen reader says what they do.
+  button->setAccessibleName(what);
 }
 
 void AddSecondKey(QMainWindow& window, const AddedKey& row) {

@@ -6,6 +6,7 @@
 // shortcuts, they win over the focused control. The help pages list them.
 
 #include <QList>
+#include <QtGlobal>
 #include <QKeySequence>
 
 class QMainWindow;
@@ -28,24 +29,24 @@ struct AddedKey {
 };
 
 inline constexpr AddedKey kAddedKeys[] = {
-    {KeyAction::ClickControl, "DaoTeta", "Alt+Up", "Tilt the view up"},
-    {KeyAction::ClickControl, "DaoTeta1", "Alt+Down", "Tilt the view down"},
-    {KeyAction::ClickControl, "DaoPhi", "Alt+Left", "Turn the view left"},
-    {KeyAction::ClickControl, "DaoPhi1", "Alt+Right", "Turn the view right"},
-    {KeyAction::ClickControl, "DaoPsi", "Alt+PgUp", "Roll the view in the plane of the screen"},
-    {KeyAction::ClickControl, "DaoPsi1", "Alt+PgDown", "Roll the view the other way"},
-    {KeyAction::ClickControl, "DaoStop", "Alt+End", "Stop a spinning picture"},
-    {KeyAction::ClickControl, "DaoForvard", "Ctrl++; Ctrl+=", "Zoom in"},
-    {KeyAction::ClickControl, "DaoBack", "Ctrl+-", "Zoom out"},
-    {KeyAction::OpenMenu, "File1", "F10", "Open the menu bar"},
-    {KeyAction::SecondKey, "Open1", "Ctrl+O", "Open"},
-    {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", "Save As"},
-    {KeyAction::SecondKey, "Exit1", "Ctrl+Q", "Exit"},
-    {KeyAction::Command, "GoToStep", "Ctrl+G", "Go to a step"},
-    {KeyAction::Command, "StepBack", "Alt+Shift+Left", "Show the recorded step before"},
-    {KeyAction::Command, "StepForward", "Alt+Shift+Right", "Show the recorded step after"},
-    {KeyAction::Command, "FirstStep", "Alt+Shift+Home", "Show the first recorded step"},
-    {KeyAction::Command, "LastStep", "Alt+Shift+End", "Show the last recorded step"},
+    {KeyAction::ClickControl, "DaoTeta", "Alt+Up", QT_TRANSLATE_NOOP("AddedKeys", "Tilt the view up")},
+    {KeyAction::ClickControl, "DaoTeta1", "Alt+Down", QT_TRANSLATE_NOOP("AddedKeys", "Tilt the view down")},
+    {KeyAction::ClickControl, "DaoPhi", "Alt+Left", QT_TRANSLATE_NOOP("AddedKeys", "Turn the view left")},
+    {KeyAction::ClickControl, "DaoPhi1", "Alt+Right", QT_TRANSLATE_NOOP("AddedKeys", "Turn the view right")},
+    {KeyAction::ClickControl, "DaoPsi", "Alt+PgUp", QT_TRANSLATE_NOOP("AddedKeys", "Roll the view in the plane of the screen")},
+    {KeyAction::ClickControl, "DaoPsi1", "Alt+PgDown", QT_TRANSLATE_NOOP("AddedKeys", "Roll the view the other way")},
+    {KeyAction::ClickControl, "DaoStop", "Alt+End", QT_TRANSLATE_NOOP("AddedKeys", "Stop a spinning picture")},
+    {KeyAction::ClickControl, "DaoForvard", "Ctrl++; Ctrl+=", QT_TRANSLATE_NOOP("AddedKeys", "Zoom in")},
+    {KeyAction::ClickControl, "DaoBack", "Ctrl+-", QT_TRANSLATE_NOOP("AddedKeys", "Zoom out")},
+    {KeyAction::OpenMenu, "File1", "F10", QT_TRANSLATE_NOOP("AddedKeys", "Open the menu bar")},
+    {KeyAction::SecondKey, "Open1", "Ctrl+O", QT_TRANSLATE_NOOP("AddedKeys", "Open")},
+    {KeyAction::SecondKey, "Saveas1", "Ctrl+Shift+S", QT_TRANSLATE_NOOP("AddedKeys", "Save As")},
+    {KeyAction::SecondKey, "Exit1", "Ctrl+Q", QT_TRANSLATE_NOOP("AddedKeys", "Exit")},
+    {KeyAction::Command, "GoToStep", "Ctrl+G", QT_TRANSLATE_NOOP("AddedKeys", "Go to a step")},
+    {KeyAction::Command, "StepBack", "Alt+Shift+Left", QT_TRANSLATE_NOOP("AddedKeys", "Show the recorded step before")},
+    {KeyAction::Command, "StepForward", "Alt+Shift+Right", QT_TRANSLATE_NOOP("AddedKeys", "Show the recorded step after")},
+    {KeyAction::Command, "FirstStep", "Alt+Shift+Home", QT_TRANSLATE_NOOP("AddedKeys", "Show the first recorded step")},
+    {KeyAction::Command, "LastStep", "Alt+Shift+End", QT_TRANSLATE_NOOP("AddedKeys", "Show the last recorded step")},
 };
 
 // The keys of one row.

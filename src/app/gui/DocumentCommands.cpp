@@ -26,8 +26,8 @@ namespace velmora {
 namespace {
 
 // The name shown for the easy square of a last document that is missing.
-constexpr const char* kEasySquareText = "The easy square";
-constexpr const char* kCommentQuestion = "The text was changed. Save now?";
+constexpr const char* kEasySquareText = QT_TRANSLATE_NOOP("TMainForm", "The easy square");
+constexpr const char* kCommentQuestion = QT_TRANSLATE_NOOP("TMainForm", "The text was changed. Save now?");
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void TMainForm::LoadStartDocument() {
       state_.RefusedFile = state_.FileName;
       [[fallthrough]];
     case LastDocument::EasySquare:
-      FName->setText(QString::fromLatin1(kEasySquareText));
+      FName->setText(tr(kEasySquareText));
       return;
     case LastDocument::Loaded:
       LoadCommentFor(state_.FileName);
@@ -166,7 +166,7 @@ void TMainForm::CommentExit() {
   if (!state_.CommentChanged) return;
   // Cleared before the question, so that No clears it too.
   state_.CommentChanged = false;
-  if (!dialogs_.ConfirmYesNo(this, QString::fromLatin1(kCommentQuestion))) return;
+  if (!dialogs_.ConfirmYesNo(this, tr(kCommentQuestion))) return;
   SaveComment(CommentPathFor(state_.FileName), Comment->toPlainText().toStdString(), state_.commentEncoding);
 }
 

@@ -20,8 +20,10 @@ namespace velmora {
 
 namespace {
 
-constexpr ExportKind kPictureKind{"Export Picture", "PNG pictures (*.png)", "png"};
-constexpr ExportKind kListingKind{"Export Listing", "CSV files (*.csv)", "csv"};
+constexpr ExportKind kPictureKind{QT_TRANSLATE_NOOP("QtDialogs", "Export Picture"),
+                                  QT_TRANSLATE_NOOP("QtDialogs", "PNG pictures (*.png)"), "png"};
+constexpr ExportKind kListingKind{QT_TRANSLATE_NOOP("QtDialogs", "Export Listing"),
+                                  QT_TRANSLATE_NOOP("QtDialogs", "CSV files (*.csv)"), "csv"};
 
 void WriteBytes(const std::string& path, const QByteArray& bytes) {
   ReplaceFileSafely(path, std::span<const char>(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -31,9 +33,9 @@ void WriteBytes(const std::string& path, const QByteArray& bytes) {
 
 void TMainForm::AddExportCommands(QMenu* menu) {
   ExportPicture1 = AddAction(menu, "ExportPicture1", "", QKeySequence(), &TMainForm::ExportPictureClick);
-  ExportPicture1->setText(QString::fromUtf8("Export Picture\u2026"));
+  ExportPicture1->setText(tr("Export Picture\u2026"));
   ExportListing1 = AddAction(menu, "ExportListing1", "", QKeySequence(), &TMainForm::ExportListingClick);
-  ExportListing1->setText(QString::fromUtf8("Export Listing\u2026"));
+  ExportListing1->setText(tr("Export Listing\u2026"));
 }
 
 void TMainForm::ExportPictureClick() {

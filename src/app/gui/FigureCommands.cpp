@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kStartFileMissing = "The start File not found.";
+constexpr const char* kStartFileMissing = QT_TRANSLATE_NOOP("TMainForm", "The start File not found.");
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void TMainForm::Daons1Click() {
   const OpenAnyway askFirst = [this] { return ConfirmOpenAnyway(dialogs_, this, state_.FileName); };
   switch (LoadLastDocument(startFilePath_, LastDocumentOf(state_), named, askFirst)) {
     case LastDocument::NoStartFile:
-      dialogs_.Inform(this, QString::fromLatin1(kStartFileMissing));
+      dialogs_.Inform(this, tr(kStartFileMissing));
       return;
     case LastDocument::NoName:
       BuildNamelessSquare(state_.taons, state_.FileName);

@@ -15,12 +15,12 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kHelpTitle = "Velmora Help";
+constexpr const char* kHelpTitle = QT_TRANSLATE_NOOP("HelpWindow", "Velmora Help");
 
 QString MissingReport(const QString& helpFile, const QStringList& searchPath) {
   QString folders;
   for (const QString& f : searchPath) folders += QStringLiteral("<li>%1</li>").arg(f.toHtmlEscaped());
-  return QStringLiteral(
+  return HelpWindow::tr(
              "<h2>Help file not found</h2>"
              "<p>Cannot find the help file <b>%1</b>.</p>"
              "<p>The help pages were looked for in:</p><ul>%2</ul>")
@@ -28,7 +28,7 @@ QString MissingReport(const QString& helpFile, const QStringList& searchPath) {
 }
 
 QString Title(const QString& language) {
-  const QString title = QString::fromLatin1(kHelpTitle);
+  const QString title = HelpWindow::tr(kHelpTitle);
   return language.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + language;
 }
 
@@ -37,7 +37,8 @@ QString Title(const QString& language) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), searchPath_(DefaultSearchPath()) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QString::fromLatin1(kHelpTitle));
+  setWindowTitle(tr(kHelpTitle));
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenExternalLinks(false);
   auto* layout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 // Its title names the language of the page shown, as the page's own "lang"
 // attribute gives it ("Velmora Help — English"). Escape closes it.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +20,8 @@ class QTextBrowser;
 namespace velmora {
 
 class HelpWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 

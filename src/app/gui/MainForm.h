@@ -16,6 +16,7 @@
 // Every handler runs through the error guard. Controls carry the names of
 // their handlers' control names as object names, so tests find them by name.
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ class SceneWidget;
 class RepaintThrottle;
 
 class TMainForm : public QMainWindow, public RunWindow {
+  Q_DECLARE_TR_FUNCTIONS(TMainForm)
+
  public:
   // The start-up of the window (FormCreate) runs inside the constructor.
   // `startFilePath` is the start file's location, bound once here. A

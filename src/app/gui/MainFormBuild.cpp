@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/gui/AccessibleNames.h"
 #include "app/gui/BottomPanel.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
@@ -85,6 +86,7 @@ TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePat
       runObserver_(&NoObserver()) {
   BuildWindow();
   BuildMenus();
+  NameControls(*this);
   ConnectControls();
   FormCreate();
 }
@@ -141,7 +143,8 @@ void TMainForm::BuildScene(QWidget* client) {
   Bevel->hide();
 
   const EditionLook& edition = LookOf(state_.edition);
-  Blockade = MakeCheckBox(scene_, "Blockade", QString::fromLatin1(edition.blockadeCaption),
+  Blockade = MakeCheckBox(scene_, "Blockade",
+                          QCoreApplication::translate("EditionLook", edition.blockadeCaption),
                           QRect(0, 0, edition.blockadeCaptionWidth, 17));
   // The caption's width in the edition's design font; wider where this font needs
   // it, so the whole caption shows.
@@ -160,7 +163,7 @@ void TMainForm::BuildPan(QWidget* client) {
   Pan->setFrameShadow(QFrame::Raised);
   Pan->setAutoFillBackground(true);
 
-  FName = MakeEdit(Pan, "FName", QStringLiteral("File Name"), QRect(0, 169, 425, 21));
+  FName = MakeEdit(Pan, "FName", tr("File Name"), QRect(0, 169, 425, 21));
   StyleNameField(FName);
   pan->nameField = FName;
 
@@ -170,9 +173,9 @@ void TMainForm::BuildPan(QWidget* client) {
   pan->pages = PageControl;
   BuildListingPages();
 
-  Taoscope = new QRadioButton(QStringLiteral("Taoscope"), Pan);
+  Taoscope = new QRadioButton(tr("Taoscope"), Pan);
   Taoscope->setObjectName(QStringLiteral("Taoscope"));
-  Gravoscope = new QRadioButton(QStringLiteral("Gravoscope"), Pan);
+  Gravoscope = new QRadioButton(tr("Gravoscope"), Pan);
   Gravoscope->setObjectName(QStringLiteral("Gravoscope"));
   Gravoscope->setChecked(true);
   StyleScopeButton(Taoscope);
@@ -204,8 +207,8 @@ void TMainForm::BuildListingPages() {
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   TabSheet2 = new QWidget();
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  PageControl->addTab(TabSheet1, QStringLiteral("Listing"));
-  PageControl->addTab(TabSheet2, QStringLiteral("Commentary"));
+  PageControl->addTab(TabSheet1, tr("Listing"));
+  PageControl->addTab(TabSheet2, tr("Commentary"));
 
   listing_ = new ListingModel(this);
   DaonsTable = new QTableView(TabSheet1);
@@ -233,7 +236,7 @@ void TMainForm::BuildListingPages() {
 
   Comment = new QPlainTextEdit(TabSheet2);
   Comment->setObjectName(QStringLiteral("Comment"));
-  Comment->setPlainText(QStringLiteral("No Comment"));
+  Comment->setPlainText(tr("No Comment"));
   // Tab leaves the memo for the next control; Enter makes a new line.
   Comment->setTabChangesFocus(true);
   Comment->setGeometry(0, 0, 418, 132);
@@ -245,7 +248,7 @@ void TMainForm::BuildParameterPanel() {
   QLineEdit** groupLabels[3] = {&Edit1, &Edit2, &Edit3};
   const char* groupNames[3] = {"Edit1", "Edit2", "Edit3"};
   const char* groupTexts[3] = {" 0-:-20", "21-:-40", "41-:-60"};
-  const char* groupCaptions[3] = {"for PE,E", "for PES1", "PES2"};
+  const char* groupCaptions[3] = {QT_TR_NOOP("for PE,E"), QT_TR_NOOP("for PES1"), QT_TR_NOOP("PES2")};
   for (int g = 0; g < 3; ++g) {
     const int x0 = 2 + g * 60;
     const QColor colour = GroupColour(g + 1);
@@ -261,7 +264,7 @@ void TMainForm::BuildParameterPanel() {
           MakeEdit(Panel1, value.fieldName, QString::fromLatin1(value.windowText), QRect(x0 + 16, y, 42, 18));
       Colourise(field, colour);
     }
-    MakeLabel(Panel1, QString::fromLatin1(groupCaptions[g]), QRect(x0, 99, 58, 14));
+    MakeLabel(Panel1, tr(groupCaptions[g]), QRect(x0, 99, 58, 14));
   }
 
   DtLabel = MakeLabel(Panel1, QStringLiteral("dt ="), QRect(2, 115, 26, 18), "DtLabel");
@@ -269,24 +272,24 @@ void TMainForm::BuildParameterPanel() {
   EditDT = MakeEdit(Panel1, dt.fieldName, QString::fromLatin1(dt.windowText), QRect(28, 115, 64, 18));
   NumericKeyFilter::Attach(EditDT);
 
-  CheckBox1 = MakeCheckBox(Panel1, "CheckBox1", QStringLiteral("PE, E-out"), QRect(2, 135, 92, 17));
-  CheckBox2 = MakeCheckBox(Panel1, "CheckBox2", QStringLiteral("PES1-out"), QRect(96, 135, 86, 17));
-  CheckBox3 = MakeCheckBox(Panel1, "CheckBox3", QStringLiteral("PES2-out"), QRect(2, 153, 92, 17));
+  CheckBox1 = MakeCheckBox(Panel1, "CheckBox1", tr("PE, E-out"), QRect(2, 135, 92, 17));
+  CheckBox2 = MakeCheckBox(Panel1, "CheckBox2", tr("PES1-out"), QRect(96, 135, 86, 17));
+  CheckBox3 = MakeCheckBox(Panel1, "CheckBox3", tr("PES2-out"), QRect(2, 153, 92, 17));
   CheckBox4 =
-      MakeCheckBox(Panel1, "CheckBox4", QStringLiteral("\"v\"-PE or E"), QRect(96, 153, 86, 17));
+      MakeCheckBox(Panel1, "CheckBox4", tr("\"v\"-PE or E"), QRect(96, 153, 86, 17));
 
   if (RulesOf(state_.edition).hasCool) {
-    Cool = MakeCheckBox(Panel1, "Cool", QStringLiteral("Cool"), QRect(96, 115, 60, 18));
+    Cool = MakeCheckBox(Panel1, "Cool", tr("Cool"), QRect(96, 115, 60, 18));
     Cool->setAutoFillBackground(true);
     // Black on aqua under any palette.
     Cool->setStyleSheet(QStringLiteral("QCheckBox { background-color: rgb(0, 255, 255); color: black; }"));
   }
-  ShowList = MakeCheckBox(Panel1, "ShowList", QStringLiteral("Show Listing"), QRect(2, 172, 100, 17));
+  ShowList = MakeCheckBox(Panel1, "ShowList", tr("Show Listing"), QRect(2, 172, 100, 17));
   ShowList->setChecked(true);
 }
 
 void TMainForm::BuildRunControls() {
-  Go = new QPushButton(QStringLiteral("Go"), Panel1);
+  Go = new QPushButton(tr("Go"), Panel1);
   Go->setObjectName(QStringLiteral("Go"));
   Go->setGeometry(186, 2, 80, 26);
   // A click takes the focus, so a field left for Go takes its exit first.
@@ -307,12 +310,12 @@ void TMainForm::BuildRunControls() {
   TrackBar->setValue(5);
   TrackBar->setPageStep(1);
   TrackBar->setTickPosition(QSlider::TicksBelow);
-  TrackBar->setToolTip(QStringLiteral("Amplitude"));
+  TrackBar->setToolTip(tr("Amplitude"));
   TrackBar->setGeometry(186, 47, 80, 24);
 
   QFont bold = font();
   bold.setBold(true);
-  TimeLabel = MakeLabel(Panel1, QStringLiteral("Time:"), QRect(186, 150, 36, 17), "TimeLabel");
+  TimeLabel = MakeLabel(Panel1, tr("Time:"), QRect(186, 150, 36, 17), "TimeLabel");
   TimeLabel->setFont(bold);
   LTime = MakeLabel(Panel1, QStringLiteral("0"), QRect(222, 150, 46, 17), "LTime");
   LTime->setFont(bold);

@@ -14,7 +14,7 @@ namespace velmora {
 
 QAction* TMainForm::AddAction(QMenu* menu, const char* name, const char* caption,
                               const QKeySequence& key, void (TMainForm::*handler)()) {
-  auto* action = new QAction(QString::fromLatin1(caption), this);
+  auto* action = new QAction(tr(caption), this);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(key);
   action->setShortcutContext(Qt::WindowShortcut);
@@ -37,31 +37,31 @@ QAction* TMainForm::AddPanAction(const char* name, const char* caption, const QK
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
 
-  File1 = bar->addMenu(QStringLiteral("File"));
+  File1 = bar->addMenu(tr("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  New1 = AddAction(File1, "New1", "New", QKeySequence(Qt::Key_F2), &TMainForm::New1Click);
-  Open1 = AddAction(File1, "Open1", "Open", QKeySequence(Qt::Key_F3), &TMainForm::Open1Click);
-  Save1 = AddAction(File1, "Save1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S),
+  New1 = AddAction(File1, "New1", QT_TR_NOOP("New"), QKeySequence(Qt::Key_F2), &TMainForm::New1Click);
+  Open1 = AddAction(File1, "Open1", QT_TR_NOOP("Open"), QKeySequence(Qt::Key_F3), &TMainForm::Open1Click);
+  Save1 = AddAction(File1, "Save1", QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                     &TMainForm::Save1Click);
-  Saveas1 = AddAction(File1, "Saveas1", "Save As ...", QKeySequence(), &TMainForm::Saveas1Click);
+  Saveas1 = AddAction(File1, "Saveas1", QT_TR_NOOP("Save As ..."), QKeySequence(), &TMainForm::Saveas1Click);
   AddExportCommands(File1);
   File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-  Exit1 = AddAction(File1, "Exit1", "Exit", QKeySequence(Qt::ALT | Qt::Key_X),
+  Exit1 = AddAction(File1, "Exit1", QT_TR_NOOP("Exit"), QKeySequence(Qt::ALT | Qt::Key_X),
                     &TMainForm::Exit1Click);
 
-  View1 = bar->addMenu(QStringLiteral("View"));
+  View1 = bar->addMenu(tr("View"));
   View1->setObjectName(QStringLiteral("View1"));
-  Images = View1->addMenu(QStringLiteral("Show Images"));
+  Images = View1->addMenu(tr("Show Images"));
   Images->setObjectName(QStringLiteral("Images"));
-  Daons1 = AddAction(Images, "Daons1", "Taons", QKeySequence(Qt::Key_F5), &TMainForm::Daons1Click);
-  Spiral1 = AddAction(Images, "Spiral1", "Spiral", QKeySequence(), &TMainForm::Spiral1Click);
+  Daons1 = AddAction(Images, "Daons1", QT_TR_NOOP("Taons"), QKeySequence(Qt::Key_F5), &TMainForm::Daons1Click);
+  Spiral1 = AddAction(Images, "Spiral1", QT_TR_NOOP("Spiral"), QKeySequence(), &TMainForm::Spiral1Click);
   ShowSpin =
-      AddAction(View1, "ShowSpin", "ShowSpin", QKeySequence(Qt::Key_F6), &TMainForm::ShowSpinClick);
+      AddAction(View1, "ShowSpin", QT_TR_NOOP("ShowSpin"), QKeySequence(Qt::Key_F6), &TMainForm::ShowSpinClick);
   ShowSpin->setCheckable(true);
-  ShowNumbersOfPoints = AddAction(View1, "ShowNumbersOfPoints", "Show Numbers of Points",
+  ShowNumbersOfPoints = AddAction(View1, "ShowNumbersOfPoints", QT_TR_NOOP("Show Numbers of Points"),
                                   QKeySequence(Qt::Key_F7), &TMainForm::ShowNumbersOfPointsClick);
   ShowNumbersOfPoints->setCheckable(true);
-  MoveToCenter = AddAction(View1, "MoveToCenter", "Move to center", QKeySequence(Qt::Key_F8),
+  MoveToCenter = AddAction(View1, "MoveToCenter", QT_TR_NOOP("Move to center"), QKeySequence(Qt::Key_F8),
                            &TMainForm::MoveToCenterClick);
 
   // "Manager": never visible.
@@ -70,16 +70,16 @@ void TMainForm::BuildMenus() {
   Up1 = AddPanAction("Up1", "Up", QKeySequence(Qt::CTRL | Qt::Key_Up), 0, -1);
   Down1 = AddPanAction("Down1", "Down", QKeySequence(Qt::CTRL | Qt::Key_Down), 0, 1);
 
-  Help0 = bar->addMenu(QStringLiteral("Help"));
+  Help0 = bar->addMenu(tr("Help"));
   Help0->setObjectName(QStringLiteral("Help0"));
   // Velmora2010 has the item and its key, with no handler behind them.
-  Help1 = AddAction(Help0, "Help1", "English Help", QKeySequence(Qt::Key_F1),
+  Help1 = AddAction(Help0, "Help1", QT_TR_NOOP("English Help"), QKeySequence(Qt::Key_F1),
                     LookOf(state_.edition).hasEnglishHelp ? &TMainForm::Help1Click : nullptr);
-  RusHelp = AddAction(Help0, "RusHelp", "Russian Help", QKeySequence(Qt::CTRL | Qt::Key_F1),
+  RusHelp = AddAction(Help0, "RusHelp", QT_TR_NOOP("Russian Help"), QKeySequence(Qt::CTRL | Qt::Key_F1),
                       &TMainForm::RusHelpClick);
-  PolHelp = AddAction(Help0, "PolHelp", "Poland Help", QKeySequence(Qt::SHIFT | Qt::Key_F1),
+  PolHelp = AddAction(Help0, "PolHelp", QT_TR_NOOP("Poland Help"), QKeySequence(Qt::SHIFT | Qt::Key_F1),
                       &TMainForm::PolHelpClick);
-  About1 = AddAction(Help0, "About1", "About", QKeySequence(), &TMainForm::About1Click);
+  About1 = AddAction(Help0, "About1", QT_TR_NOOP("About"), QKeySequence(), &TMainForm::About1Click);
 
   AddKeysTo(*this);
 }

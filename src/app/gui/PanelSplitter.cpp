@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -34,7 +36,7 @@ void PanelSplitter::Arrange(QWidget* scene, QWidget* panel, int panelHeight) {
   // Over the neighbours' edges, so a press on the border reaches it.
   handle(1)->raise();
   handle(1)->setCursor(Qt::SplitVCursor);
-  handle(1)->setToolTip(QStringLiteral("Drag to give the listing more rows"));
+  handle(1)->setToolTip(QCoreApplication::translate("PanelSplitter", "Drag to give the listing more rows"));
 }
 
 void PanelSplitter::resizeEvent(QResizeEvent* event) {

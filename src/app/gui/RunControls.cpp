@@ -51,7 +51,7 @@ QRect MarksArea(const SceneFrame& frame) {
 }  // namespace
 
 void TMainForm::SetIdleLook() {
-  Go->setText(QStringLiteral("Go"));
+  Go->setText(tr("Go"));
   if (okIcon_.isNull()) okIcon_ = style()->standardIcon(QStyle::SP_DialogApplyButton);
   Go->setIcon(okIcon_);
   Go->setDefault(true);
@@ -60,7 +60,7 @@ void TMainForm::SetIdleLook() {
 }
 
 void TMainForm::SetRunningLook() {
-  Go->setText(QStringLiteral("Stop"));
+  Go->setText(tr("Stop"));
   if (cancelIcon_.isNull()) cancelIcon_ = style()->standardIcon(QStyle::SP_DialogCancelButton);
   Go->setIcon(cancelIcon_);
   Go->setDefault(false);

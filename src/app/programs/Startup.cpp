@@ -19,6 +19,7 @@
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
 #include "app/timeline/AttachTimeline.h"
+#include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
 #include "simulation/DefaultEngine.h"
@@ -62,6 +63,8 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // 1. The application object.
   QApplication application(qtArguments.argc(), qtArguments.argv());
   InitFloatingPoint();
+  // The interface in the system's language, before any window exists.
+  InstallTranslations(application);
   // 2. The title: the task bar's and the error boxes'.
   QApplication::setApplicationName(QString::fromLatin1(settings.title));
   // The desktop entry io.github.velmora.<title>.desktop: the desktop finds

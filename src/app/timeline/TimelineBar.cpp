@@ -31,10 +31,10 @@ int ToSlider(std::int64_t step) {
 }
 
 QString BeyondText(std::int64_t asked, std::int64_t shown, bool before) {
-  return before ? QStringLiteral("Step %1 is before the recording: the first recorded step, %2, is shown.")
+  return before ? TimelineBar::tr("Step %1 is before the recording: the first recorded step, %2, is shown.")
                       .arg(asked)
                       .arg(shown)
-                : QStringLiteral("Step %1 is not recorded yet: the last recorded step, %2, is shown.")
+                : TimelineBar::tr("Step %1 is not recorded yet: the last recorded step, %2, is shown.")
                       .arg(asked)
                       .arg(shown);
 }
@@ -51,14 +51,16 @@ TimelineBar::TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& 
   slider_->setFixedWidth(kSliderWidth);
   // The window's fields keep the keyboard; the timeline has its own keys.
   slider_->setFocusPolicy(Qt::NoFocus);
+  slider_->setAccessibleName(tr("Timeline"));
   QStringList keys;
   for (const char* command : {"StepBack", "StepForward", "FirstStep", "LastStep", "GoToStep"})
     for (const QKeySequence& key : KeysNamed(command)) keys << key.toString(QKeySequence::NativeText);
-  slider_->setToolTip(QStringLiteral("The recorded steps of the run: drag to show one (%1)")
+  slider_->setToolTip(tr("The recorded steps of the run: drag to show one (%1)")
                           .arg(keys.join(QStringLiteral(", "))));
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("TimelineStep"));
-  label_->setToolTip(QStringLiteral("The step shown, of the last recorded"));
+  label_->setToolTip(tr("The step shown, of the last recorded"));
+  label_->setAccessibleName(tr("Step shown"));
   // Room for long runs from the start: the menu bar sizes its corner once.
   label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("00000000 / 00000000")));
   label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,16 +83,16 @@ void TimelineBar::AddCommands(QMainWindow& mainWindow) {
     bool inMenu;
   };
   static constexpr Command kCommands[] = {
-      {"GoToStep", "Go to Step\u2026", &TimelineBar::GoToStepWhenIdle, true},
-      {"StepBack", "Step Back", &TimelineBar::StepBack, false},
-      {"StepForward", "Step Forward", &TimelineBar::StepForward, false},
-      {"FirstStep", "First Recorded Step", &TimelineBar::FirstStep, false},
-      {"LastStep", "Last Recorded Step", &TimelineBar::LastStep, false},
+      {"GoToStep", QT_TR_NOOP("Go to Step\u2026"), &TimelineBar::GoToStepWhenIdle, true},
+      {"StepBack", QT_TR_NOOP("Step Back"), &TimelineBar::StepBack, false},
+      {"StepForward", QT_TR_NOOP("Step Forward"), &TimelineBar::StepForward, false},
+      {"FirstStep", QT_TR_NOOP("First Recorded Step"), &TimelineBar::FirstStep, false},
+      {"LastStep", QT_TR_NOOP("Last Recorded Step"), &TimelineBar::LastStep, false},
   };
   auto* view = mainWindow.findChild<QMenu*>(QStringLiteral("View1"));
   if (view != nullptr) view->addSeparator();
   for (const Command& c : kCommands) {
-    auto* action = new QAction(QString::fromUtf8(c.caption), &mainWindow);
+    auto* action = new QAction(tr(c.caption), &mainWindow);
     action->setObjectName(QString::fromLatin1(c.name));
     action->setShortcuts(KeysNamed(c.name));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -129,7 +131,7 @@ void TimelineBar::ShowWanted() { ShowStep(wanted_); }
 
 void TimelineBar::GoToStep() {
   const std::optional<long long> asked =
-      dialogs_.AskNumber(window(), QStringLiteral("Go to Step"), QStringLiteral("Step:"), timeline_.ShownStep());
+      dialogs_.AskNumber(window(), tr("Go to Step"), tr("Step:"), timeline_.ShownStep());
   if (!asked) return;
   ShowStep(*asked);
 }

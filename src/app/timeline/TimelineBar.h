@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "appkit/ErrorGuard.h"
@@ -27,6 +28,8 @@ class RunTimeline;
 class RunWindow;
 
 class TimelineBar : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TimelineBar)
+
  public:
   TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& mainWindow, Dialogs& dialogs);
 

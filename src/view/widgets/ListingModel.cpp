@@ -56,8 +56,18 @@ int ListingModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListingModel::data(const QModelIndex& index, int role) const {
-  if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid()) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::AccessibleTextRole) return SpokenText(index.row() + 1, index.column() + 1);
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   return CellText(index.row() + 1, index.column() + 1);
+}
+
+QString ListingModel::SpokenText(int row, int column) const {
+  // The column head spoken in lower case: "x", "u(x)".
+  const QString head = CellText(0, column).toLower();
+  const QString value = CellText(row, column);
+  if (value.isEmpty()) return tr("taon %1, %2, absent").arg(row).arg(head);
+  return tr("taon %1, %2, %3").arg(row).arg(head, value);
 }
 
 QVariant ListingModel::headerData(int section, Qt::Orientation orientation, int role) const {

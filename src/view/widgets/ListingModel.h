@@ -9,6 +9,7 @@
 // contents always match the last fill, while a run that fills after every
 // step pays for a copy of 180 numbers, not for their conversion.
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -23,6 +24,8 @@
 namespace velmora {
 
 class ListingModel : public QAbstractTableModel {
+  Q_DECLARE_TR_FUNCTIONS(ListingModel)
+
  public:
   explicit ListingModel(QObject* parent = nullptr);
 
@@ -33,6 +36,8 @@ class ListingModel : public QAbstractTableModel {
   // The text of a grid cell, rows 0..60 and columns 0..3 as the grid counts
   // them (row 0 the header row, column 0 the number column).
   QString CellText(int row, int column) const;
+  // What a screen reader says for a value cell: "taon 21, x, 0.295...".
+  QString SpokenText(int row, int column) const;
 
   // Shows a held repaint now.
   void FlushRepaint() { throttle_.Flush(); }
