@@ -31,6 +31,9 @@ struct BatchOptions {
   std::string trajectoryPath;    // empty: no trajectory
   long long every = 1;           // steps between trajectory rows and frames
   PictureOptions pictures;
+  std::string sweepPath;         // --sweep POINTS.csv: one run per row
+  std::string summaryPath;       // the sweep's summary CSV; "-": standard output
+  std::string outDir;            // the sweep's final documents; empty: none
   bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop
   bool version = false;          // print the version and stop
