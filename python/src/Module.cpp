@@ -3,6 +3,7 @@
 #include <pybind11/pybind11.h>
 
 #include "Errors.h"
+#include "PyEnsemble.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
@@ -14,5 +15,6 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::RegisterTranslators();
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);
+  velmora::python::BindEnsemble(m);
   velmora::python::BindRender(m);
 }

@@ -16,9 +16,10 @@ extended values and hand them out as numpy.longdouble.
 
 from ._errors import FloatingPointFault, IoError
 from ._trajectory import Trajectory
-from ._velmora import Simulation, State, __version__, load, render, square
+from ._velmora import Ensemble, Simulation, State, __version__, load, render, square
 
 __all__ = [
+    "Ensemble",
     "FloatingPointFault",
     "IoError",
     "Simulation",
