@@ -9,6 +9,8 @@
 // to it.
 //
 //   velmora-bench --benchmark_filter=Run/
+//
+// velmora-bench --summary prints the same ratios from turns of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
 #include "ScriptedDialogs.h"
+#include "SummarySections.h"
 #include "documents/Document.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"
@@ -116,15 +120,12 @@ double Median(std::vector<double> values) {
 // machine shared with other work a burst of load may fall on one batch
 // only: the ratios are also given as medians over the turns (on/engine
 // median), which such a burst does not move.
-void WindowAgainstEngine(benchmark::State& state) {
-  Application();
-  LatticeWindow window;
-  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+struct Turns {
   double alone = 0, listingOn = 0, listingOff = 0;
   std::vector<double> onRatios, offRatios;
-  const long paints = window.form->Scene()->PaintCount();
-  for (auto _ : state) {
-    const double a = EngineBatch(*engine, window.fixture);
+
+  void Take(LatticeWindow& window, StepEngine& engine) {
+    const double a = EngineBatch(engine, window.fixture);
     const double on = window.RunBatch(true);
     const double off = window.RunBatch(false);
     alone += a;
@@ -133,19 +134,52 @@ void WindowAgainstEngine(benchmark::State& state) {
     onRatios.push_back(a / on);
     offRatios.push_back(a / off);
   }
+};
+
+void WindowAgainstEngine(benchmark::State& state) {
+  Application();
+  LatticeWindow window;
+  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+  Turns t;
+  const long paints = window.form->Scene()->PaintCount();
+  for (auto _ : state) t.Take(window, *engine);
   if (!window.dialogs.shown().empty())
     state.SkipWithError(window.dialogs.shown().front().text.toStdString().c_str());
   const double steps = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["engine steps/s"] = steps / alone;
+  const double listingOn = t.listingOn, listingOff = t.listingOff;
+  state.counters["engine steps/s"] = steps / t.alone;
   state.counters["listing on steps/s"] = steps / listingOn;
   state.counters["listing off steps/s"] = steps / listingOff;
-  state.counters["on/engine"] = alone / listingOn;
-  state.counters["off/engine"] = alone / listingOff;
-  state.counters["on/engine median"] = Median(onRatios);
-  state.counters["off/engine median"] = Median(offRatios);
+  state.counters["on/engine"] = t.alone / listingOn;
+  state.counters["off/engine"] = t.alone / listingOff;
+  state.counters["on/engine median"] = Median(t.onRatios);
+  state.counters["off/engine median"] = Median(t.offRatios);
   state.counters["scene paints/s"] =
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
+
+// The summary's section: 15 turns of 100 steps each way.
+std::vector<bench::TargetFigure> WindowSection() {
+  constexpr int kTurns = 15;
+  Application();
+  LatticeWindow window;
+  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+  Turns t;
+  t.Take(window, *engine);  // untimed: the engine's first thread choice, the first paints
+  t = Turns();
+  for (int i = 0; i < kTurns; ++i) t.Take(window, *engine);
+  const double steps = static_cast<double>(kTurns) * kBatch;
+  std::printf("\nThe window's run (Run/): the lattice in the main window against its engine alone, %d turns of %d "
+              "steps, wall time\n",
+              kTurns, kBatch);
+  std::printf("engine %.0f steps/s; listing on %.0f steps/s (on/engine median %.2f); listing off %.0f steps/s "
+              "(off/engine median %.2f)%s\n",
+              steps / t.alone, steps / t.listingOn, Median(t.onRatios), steps / t.listingOff, Median(t.offRatios),
+              window.dialogs.shown().empty() ? "" : " (a message box came up)");
+  return {{"window with the listing on / engine (median)", Median(t.onRatios), 0.90}};
+}
+
+const bool kInSummary = bench::AddSummarySection(WindowSection);
 
 void RegisterAll() {
   benchmark::RegisterBenchmark("Run/window against engine", WindowAgainstEngine)
