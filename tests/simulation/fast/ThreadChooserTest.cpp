@@ -63,6 +63,27 @@ TEST(ThreadChooser, LoadThatArrivesIsMetWithinAFewWindows) {
   EXPECT_LE(c.Run(steps, kLoaded), steps * 3 / 100);
 }
 
+// A probe that finds the other way clearly slower ends after one window of
+// it: on a machine whose cores are busy the workers cost one window per
+// probe, not kProbeWindows.
+TEST(ThreadChooser, AProbeThatConfirmsTheChoiceTakesOneWindowOfTheOtherWay) {
+  Chooser c;
+  c.Run(2 * ThreadChooser::kProbeWindows * kWindow, kLoaded);  // the first probe
+  ASSERT_FALSE(c.chooser.UseWorkers());
+  // A probe is a run of windows two apart at most.
+  int probes = 0, withWorkers = 0, lastWithWorkers = -10;
+  for (int window = 0; window < 4000; ++window) {
+    const int w = c.Run(kWindow, kLoaded);
+    if (w == 0) continue;
+    probes += window - lastWithWorkers > 2;
+    lastWithWorkers = window;
+    withWorkers += w;
+  }
+  EXPECT_GE(probes, 10);
+  EXPECT_EQ(withWorkers, probes * kWindow);
+  EXPECT_EQ(c.chooser.Interval(), ThreadChooser::kMaxInterval);
+}
+
 TEST(ThreadChooser, LoadThatLeavesIsNoticedWithinTheLongestInterval) {
   Chooser c;
   c.Run(40000, kLoaded);
