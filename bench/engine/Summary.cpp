@@ -155,7 +155,8 @@ void PrintLoaded() {
   std::printf("\nWith a competing load of %d busy process%s (one per core), medians of 3\n", cores,
               cores == 1 ? "" : "es");
   std::printf("%-16s %10s %10s %10s %10s %10s\n", "lattice", "fast 1", "fast 2", "default", "2 / 1", "default/1");
-  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2), all = MakeFastEngine(0);
+  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2);
+  const std::unique_ptr<FastStepEngine> all = MakeFastEngine(0);
   CompetingLoad load(cores);
   for (int i = 0; i < 4; ++i) {
     const Lattice& l = kLattices[i];
@@ -164,6 +165,12 @@ void PrintLoaded() {
     gFigures[i].loadedOne = r[0], gFigures[i].loadedDefault = r[2];
     std::printf("%-16s %10.0f %10.0f %10.0f %10.2f %10.2f\n", l.name, r[0], r[1], r[2], r[1] / r[0], r[2] / r[0]);
   }
+  // What the thread choice cost, whatever the noise of the timings: the
+  // steps it gave the workers (probes and wrong choices).
+  const FastEngineCounts c = all->Counts();
+  std::printf("the default engine used its workers in %llu of its %llu steps (%.1f%%)\n",
+              static_cast<unsigned long long>(c.withWorkers), static_cast<unsigned long long>(c.fast),
+              c.fast > 0 ? 100.0 * static_cast<double>(c.withWorkers) / static_cast<double>(c.fast) : 0.0);
 }
 
 // Nanoseconds per operation by throughput (thread time): kInputs

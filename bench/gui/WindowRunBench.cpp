@@ -73,13 +73,15 @@ struct LatticeWindow {
   std::unique_ptr<TMainForm> form;
   TaonState fixture;
 
-  LatticeWindow() {
+  // threads: the window's engine (0: the default engine).
+  explicit LatticeWindow(int threads = 0) {
     const std::string document = folder.filePath("lattice.velm").toStdString();
     const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
     WriteDocument(document, MakeLatticeFixture(), buffer);
     std::ofstream(startFile) << document;
-    form = std::make_unique<TMainForm>(app, dialogs, startFile, MakeDefaultEngine());
+    std::unique_ptr<StepEngine> engine = threads > 0 ? MakeEngine(threads) : MakeDefaultEngine();
+    form = std::make_unique<TMainForm>(app, dialogs, startFile, std::move(engine));
     form->show();
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
     fixture = app.taons;
@@ -158,25 +160,39 @@ void WindowAgainstEngine(benchmark::State& state) {
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
 
-// The summary's section: 15 turns of 100 steps each way.
-std::vector<bench::TargetFigure> WindowSection() {
-  constexpr int kTurns = 15;
-  Application();
-  LatticeWindow window;
-  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+// The summary's section: 15 turns of 100 steps each way, with the default
+// engine (the figure with a target) and with one engine thread, whose
+// timings a loaded machine disturbs far less and which shows what the
+// window itself costs per step.
+Turns WindowTurns(int threads, int turns) {
+  LatticeWindow window(threads);
+  const std::unique_ptr<StepEngine> engine = threads > 0 ? MakeEngine(threads) : MakeDefaultEngine();
   Turns t;
   t.Take(window, *engine);  // untimed: the engine's first thread choice, the first paints
   t = Turns();
-  for (int i = 0; i < kTurns; ++i) t.Take(window, *engine);
-  const double steps = static_cast<double>(kTurns) * kBatch;
+  for (int i = 0; i < turns; ++i) t.Take(window, *engine);
+  if (!window.dialogs.shown().empty()) std::printf("(a message box came up)\n");
+  return t;
+}
+
+std::vector<bench::TargetFigure> WindowSection() {
+  constexpr int kTurns = 15;
+  Application();
   std::printf("\nThe window's run (Run/): the lattice in the main window against its engine alone, %d turns of %d "
               "steps, wall time\n",
               kTurns, kBatch);
-  std::printf("engine %.0f steps/s; listing on %.0f steps/s (on/engine median %.2f); listing off %.0f steps/s "
-              "(off/engine median %.2f)%s\n",
-              steps / t.alone, steps / t.listingOn, Median(t.onRatios), steps / t.listingOff, Median(t.offRatios),
-              window.dialogs.shown().empty() ? "" : " (a message box came up)");
-  return {{"window with the listing on / engine (median)", Median(t.onRatios), 0.90}};
+  const double steps = static_cast<double>(kTurns) * kBatch;
+  double onDefault = 0;
+  for (int threads : {0, 1}) {
+    const Turns t = WindowTurns(threads, kTurns);
+    std::printf("%-15s engine %6.0f steps/s; listing on %6.0f (on/engine median %.2f); listing off %6.0f "
+                "(off/engine median %.2f); window's own time per step: on %.1f us, off %.1f us\n",
+                threads == 0 ? "default engine:" : "one thread:", steps / t.alone, steps / t.listingOn,
+                Median(t.onRatios), steps / t.listingOff, Median(t.offRatios),
+                (t.listingOn - t.alone) / steps * 1e6, (t.listingOff - t.alone) / steps * 1e6);
+    if (threads == 0) onDefault = Median(t.onRatios);
+  }
+  return {{"window with the listing on / engine (median)", onDefault, 0.90}};
 }
 
 const bool kInSummary = bench::AddSummarySection(WindowSection);

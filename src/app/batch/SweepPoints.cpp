@@ -137,7 +137,8 @@ SweepPlan PlanFromCsv(const std::string& text, const std::string& name, const st
     if (column != "label") plan.valueColumns.push_back(column);
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const int number = static_cast<int>(r);
-    const std::string where = name + ": line " + std::to_string(rows[r].line) + " (point " + std::to_string(number) + ")";
+    const std::string where =
+        name + ": line " + std::to_string(rows[r].line) + " (point " + std::to_string(number) + ")";
     if (rows[r].fields.size() != header.size())
       throw UsageError(where + ": " + std::to_string(rows[r].fields.size()) + " fields, the header has " +
                        std::to_string(header.size()));
