@@ -125,7 +125,8 @@ Other:
       --version             print the version and exit
 
 A run with standard error on a terminal shows there the steps done, the steps
-per second and the time left, refreshed a few times a second.
+per second and the time left, refreshed a few times a second (a sweep shows
+no progress line).
 
 No output may name the input document or another output, under any
 spelling or link; such a command line is refused before the first step.
