@@ -137,6 +137,18 @@ TEST_F(Sweep, EveryPointEqualsItsLoneRun) {
   EXPECT_FALSE(std::getline(summary, line)) << line;
 }
 
+// "--summary -" writes the summary to standard output; the reference
+// engine's sweep gives the fast engine's summary.
+TEST_F(Sweep, SummaryDashIsStandardOutput) {
+  WriteCsv("label,A1,taoscope\na,1.2,1\nb,0.8,0\n");
+  ASSERT_EQ(RunSweep({"--steps", "2", Path("lattice.velm")}).status, kExitOk);
+  const Result r = RunArgs({"--sweep", Path("sweep/points.csv"), "--summary", "-", "--steps", "2", "--engine",
+                            "reference", "--threads", "2", Path("lattice.velm")});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, Bytes(Path("summary.csv")));
+  EXPECT_NE(r.out.find("\na,1.2,1,2,"), std::string::npos) << r.out;
+}
+
 // Mistakes in the CSV and in the command line are found before any step,
 // with where they are.
 TEST_F(Sweep, BadPointsAreUsageErrors) {
