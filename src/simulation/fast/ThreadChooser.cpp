@@ -46,7 +46,8 @@ void ThreadChooser::EndWindow(double secondsPerStep) {
 
 void ThreadChooser::EndProbe() {
   const double withWorkers = MedianOf(probeWorkers_), alone = MedianOf(probeAlone_);
-  const bool workers = withWorkers < alone;
+  const bool fromWorkers = decided_ && workers_;
+  const bool workers = fromWorkers ? alone * kSwitchMargin >= withWorkers : withWorkers * kSwitchMargin < alone;
   if (decided_ && workers == workers_)
     interval_ = std::min(2 * interval_, kMaxInterval);
   else

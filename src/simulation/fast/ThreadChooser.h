@@ -13,7 +13,10 @@
 // times slower than the chosen way's in the same probe, the choice stays
 // (so the way that loses, such as the workers on a machine whose cores are
 // all busy, costs one window per probe, not kProbeWindows); changing the
-// choice always takes the whole probe, so noise does not flip it. The chosen way then runs; a new probe comes after
+// choice always takes the whole probe, and the other way's median must
+// beat the chosen way's by kSwitchMargin, so noise does not flip it (the
+// first choice takes the workers only when they beat the caller alone by
+// that margin). The chosen way then runs; a new probe comes after
 // `interval` windows, an interval that doubles (up to kMaxInterval) each
 // time a probe confirms the choice and starts again from kMinInterval when
 // it changes it. A probe also comes at once when the last windows of the
@@ -36,6 +39,8 @@ class ThreadChooser {
   static constexpr double kSlowerBy = 1.3;
   // The other way's window against the chosen way's that ends a probe.
   static constexpr double kClearlySlower = 1.5;
+  // How much faster the other way must be to be taken.
+  static constexpr double kSwitchMargin = 1.1;
 
   // Whether the next step uses the workers.
   bool UseWorkers() const { return probing_ ? ProbeUsesWorkers() : workers_; }

@@ -102,6 +102,20 @@ TEST(ThreadChooser, PreemptedStepNowAndThenDoesNotTurnTheChoice) {
   EXPECT_GE(c.Run(steps, preempted), steps * 95 / 100);
 }
 
+// A way faster by less than the margin does not take over: the choice
+// holds both ways round.
+TEST(ThreadChooser, ASmallGainDoesNotTurnTheChoice) {
+  for (const bool startWithWorkers : {true, false}) {
+    Chooser c;
+    c.Run(40000, startWithWorkers ? kQuiet : kLoaded);
+    ASSERT_EQ(c.chooser.UseWorkers(), startWithWorkers);
+    const Machine close = startWithWorkers ? Machine{0.95, 1.0} : Machine{1.0, 0.95};
+    const int steps = 40000, withWorkers = c.Run(steps, close);
+    if (startWithWorkers) EXPECT_GE(withWorkers, steps * 97 / 100);
+    else EXPECT_LE(withWorkers, steps * 3 / 100);
+  }
+}
+
 // A tie goes to the caller alone, which leaves the other core to other
 // programs, and the choice settles instead of flapping.
 TEST(ThreadChooser, TieGoesAloneAndSettles) {
