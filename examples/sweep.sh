@@ -7,6 +7,10 @@
 # status (3: a floating-point fault, the trajectory ends at the last step
 # done before it).
 #
+# On one machine, `velmora-batch --sweep POINTS.csv` runs such points in one
+# process, one per core, without this script; this one is for grids spread
+# over several machines.
+#
 # `examples/sweep.sh --help` lists the options and their defaults.
 set -euo pipefail
 
@@ -72,7 +76,8 @@ and the exit status; OUTDIR/points/ holds each point's trajectory.
 
 SWEEP_PARALLEL_OPTS passes further options to GNU parallel, for example
 SWEEP_PARALLEL_OPTS="--sshlogin 8/alpha,8/beta --workdir ." where every
-machine sees the same paths.
+machine sees the same paths. On one machine, velmora-batch --sweep runs the
+points of a CSV itself, one per core.
 EOF
 }
 

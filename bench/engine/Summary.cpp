@@ -14,7 +14,11 @@
 //     group term as a single chain and with 2 to 4 computed side by side;
 //  4. whether the cores share their x87 unit: ln by throughput on one core,
 //     and on every core at once;
-//  5. the figures of 1 to 3 side by side, one line per lattice.
+//  5. the figures of 1 to 3 side by side, one line per lattice;
+//  6. a sweep of eight points against the same points on one thread, and
+//     interleaving runs on one thread (SweepFigures.cpp); the window's run
+//     with the listing on against its engine, where the window is built
+//     (bench/gui); then every figure that has a target beside it.
 // Every figure is the median of three timings (five on the quiet machine,
 // whose speed still changes from second to second).
 
@@ -36,6 +40,8 @@
 
 #include "CompetingLoad.h"
 #include "LoadAverage.h"
+#include "SummarySections.h"
+#include "SweepFigures.h"
 #include "figures/LatticeFixture.h"
 #include "simulation/StepRules.h"
 #include "simulation/X87.h"
@@ -149,7 +155,8 @@ void PrintLoaded() {
   std::printf("\nWith a competing load of %d busy process%s (one per core), medians of 3\n", cores,
               cores == 1 ? "" : "es");
   std::printf("%-16s %10s %10s %10s %10s %10s\n", "lattice", "fast 1", "fast 2", "default", "2 / 1", "default/1");
-  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2), all = MakeFastEngine(0);
+  const std::unique_ptr<StepEngine> one = MakeFastEngine(1), two = MakeFastEngine(2);
+  const std::unique_ptr<FastStepEngine> all = MakeFastEngine(0);
   CompetingLoad load(cores);
   for (int i = 0; i < 4; ++i) {
     const Lattice& l = kLattices[i];
@@ -158,6 +165,12 @@ void PrintLoaded() {
     gFigures[i].loadedOne = r[0], gFigures[i].loadedDefault = r[2];
     std::printf("%-16s %10.0f %10.0f %10.0f %10.2f %10.2f\n", l.name, r[0], r[1], r[2], r[1] / r[0], r[2] / r[0]);
   }
+  // What the thread choice cost, whatever the noise of the timings: the
+  // steps it gave the workers (probes and wrong choices).
+  const FastEngineCounts c = all->Counts();
+  std::printf("the default engine used its workers in %llu of its %llu steps (%.1f%%)\n",
+              static_cast<unsigned long long>(c.withWorkers), static_cast<unsigned long long>(c.fast),
+              c.fast > 0 ? 100.0 * static_cast<double>(c.withWorkers) / static_cast<double>(c.fast) : 0.0);
 }
 
 // Nanoseconds per operation by throughput (thread time): kInputs
@@ -331,6 +344,30 @@ void PrintSideBySide() {
   }
 }
 
+// The lowest of the four lattices' loaded default / one thread, and the
+// single run's efficiency beside the interleaving figure.
+std::vector<TargetFigure> EngineTargets() {
+  double loaded = gFigures[0].loadedDefault / gFigures[0].loadedOne, efficiency = 1;
+  for (const Figures& f : gFigures) {
+    loaded = std::min(loaded, f.loadedDefault / f.loadedOne);
+    efficiency = std::min(efficiency, f.efficiency);
+  }
+  return {{"loaded: default / one thread, lowest lattice", loaded, 0.95},
+          {"one run's efficiency (floor / step), lowest lattice", efficiency, 0}};
+}
+
+void PrintTargets(const std::vector<TargetFigure>& figures) {
+  std::printf("\nTargets, this run (load average now %s)\n", LoadAverage().c_str());
+  std::printf("%-56s %7s %7s\n", "figure", "value", "target");
+  for (const TargetFigure& f : figures) {
+    if (f.target > 0)
+      std::printf("%-56s %7.2f %7.2f %s\n", f.name.c_str(), f.value, f.target,
+                  f.value >= f.target ? "met" : "NOT met");
+    else
+      std::printf("%-56s %7.2f %7s\n", f.name.c_str(), f.value, "-");
+  }
+}
+
 }  // namespace
 
 int PrintSummary() {
@@ -340,6 +377,12 @@ int PrintSummary() {
   PrintFloor();
   PrintSharedUnit();
   PrintSideBySide();
+  std::vector<TargetFigure> targets = PrintSweepFigures();
+  for (const TargetFigure& f : PrintInterleavingFigures()) targets.push_back(f);
+  for (const TargetFigure& f : EngineTargets()) targets.push_back(f);
+  for (SummarySection section : SummarySections())
+    for (const TargetFigure& f : section()) targets.push_back(f);
+  PrintTargets(targets);
   std::fflush(stdout);
   return 0;
 }

@@ -12,6 +12,8 @@
 // (its timeline attached, as the start-up does) and one without, in turns.
 //
 //   velmora-bench --benchmark_filter=Run/
+//
+// velmora-bench --summary prints the same ratios from turns of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -31,6 +34,7 @@
 #include "app/gui/MainForm.h"
 #include "app/timeline/AttachTimeline.h"
 #include "ScriptedDialogs.h"
+#include "SummarySections.h"
 #include "documents/Document.h"
 #include "simulation/DefaultEngine.h"
 #include "simulation/FloatingPointFault.h"
@@ -73,13 +77,16 @@ struct LatticeWindow {
   std::unique_ptr<TMainForm> form;
   TaonState fixture;
 
-  explicit LatticeWindow(bool recorded = false) {
+  // threads: the window's engine (0: the default engine); recorded: its
+  // timeline attached, as the start-up does.
+  explicit LatticeWindow(int threads = 0, bool recorded = false) {
     const std::string document = folder.filePath("lattice.velm").toStdString();
     const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
     WriteDocument(document, MakeLatticeFixture(), buffer);
     std::ofstream(startFile) << document;
-    form = std::make_unique<TMainForm>(app, dialogs, startFile, MakeDefaultEngine());
+    std::unique_ptr<StepEngine> engine = threads > 0 ? MakeEngine(threads) : MakeDefaultEngine();
+    form = std::make_unique<TMainForm>(app, dialogs, startFile, std::move(engine));
     if (recorded) AttachTimeline(*form, app, dialogs, MakeDefaultEngine());
     form->show();
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
@@ -121,15 +128,12 @@ double Median(std::vector<double> values) {
 // machine shared with other work a burst of load may fall on one batch
 // only: the ratios are also given as medians over the turns (on/engine
 // median), which such a burst does not move.
-void WindowAgainstEngine(benchmark::State& state) {
-  Application();
-  LatticeWindow window;
-  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+struct Turns {
   double alone = 0, listingOn = 0, listingOff = 0;
   std::vector<double> onRatios, offRatios;
-  const long paints = window.form->Scene()->PaintCount();
-  for (auto _ : state) {
-    const double a = EngineBatch(*engine, window.fixture);
+
+  void Take(LatticeWindow& window, StepEngine& engine) {
+    const double a = EngineBatch(engine, window.fixture);
     const double on = window.RunBatch(true);
     const double off = window.RunBatch(false);
     alone += a;
@@ -138,16 +142,26 @@ void WindowAgainstEngine(benchmark::State& state) {
     onRatios.push_back(a / on);
     offRatios.push_back(a / off);
   }
+};
+
+void WindowAgainstEngine(benchmark::State& state) {
+  Application();
+  LatticeWindow window;
+  const std::unique_ptr<StepEngine> engine = MakeDefaultEngine();
+  Turns t;
+  const long paints = window.form->Scene()->PaintCount();
+  for (auto _ : state) t.Take(window, *engine);
   if (!window.dialogs.shown().empty())
     state.SkipWithError(window.dialogs.shown().front().text.toStdString().c_str());
   const double steps = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["engine steps/s"] = steps / alone;
+  const double listingOn = t.listingOn, listingOff = t.listingOff;
+  state.counters["engine steps/s"] = steps / t.alone;
   state.counters["listing on steps/s"] = steps / listingOn;
   state.counters["listing off steps/s"] = steps / listingOff;
-  state.counters["on/engine"] = alone / listingOn;
-  state.counters["off/engine"] = alone / listingOff;
-  state.counters["on/engine median"] = Median(onRatios);
-  state.counters["off/engine median"] = Median(offRatios);
+  state.counters["on/engine"] = t.alone / listingOn;
+  state.counters["off/engine"] = t.alone / listingOff;
+  state.counters["on/engine median"] = Median(t.onRatios);
+  state.counters["off/engine median"] = Median(t.offRatios);
   state.counters["scene paints/s"] =
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
@@ -158,7 +172,7 @@ void WindowAgainstEngine(benchmark::State& state) {
 // unmoved by a burst of load.
 void RecordedAgainstPlain(benchmark::State& state) {
   Application();
-  LatticeWindow plain(false), recorded(true);
+  LatticeWindow plain(0, false), recorded(0, true);
   double plainOn = 0, plainOff = 0, recordedOn = 0, recordedOff = 0;
   std::vector<double> onRatios, offRatios;
   bool recordedFirst = false;
@@ -193,6 +207,44 @@ void RecordedAgainstPlain(benchmark::State& state) {
   state.counters["on recorded/plain median"] = Median(onRatios);
   state.counters["off recorded/plain median"] = Median(offRatios);
 }
+
+
+// The summary's section: 15 turns of 100 steps each way, with the default
+// engine (the figure with a target) and with one engine thread, whose
+// timings a loaded machine disturbs far less and which shows what the
+// window itself costs per step.
+Turns WindowTurns(int threads, int turns) {
+  LatticeWindow window(threads);
+  const std::unique_ptr<StepEngine> engine = threads > 0 ? MakeEngine(threads) : MakeDefaultEngine();
+  Turns t;
+  t.Take(window, *engine);  // untimed: the engine's first thread choice, the first paints
+  t = Turns();
+  for (int i = 0; i < turns; ++i) t.Take(window, *engine);
+  if (!window.dialogs.shown().empty()) std::printf("(a message box came up)\n");
+  return t;
+}
+
+std::vector<bench::TargetFigure> WindowSection() {
+  constexpr int kTurns = 15;
+  Application();
+  std::printf("\nThe window's run (Run/): the lattice in the main window against its engine alone, %d turns of %d "
+              "steps, wall time\n",
+              kTurns, kBatch);
+  const double steps = static_cast<double>(kTurns) * kBatch;
+  double onDefault = 0;
+  for (int threads : {0, 1}) {
+    const Turns t = WindowTurns(threads, kTurns);
+    std::printf("%-15s engine %6.0f steps/s; listing on %6.0f (on/engine median %.2f); listing off %6.0f "
+                "(off/engine median %.2f); window's own time per step: on %.1f us, off %.1f us\n",
+                threads == 0 ? "default engine:" : "one thread:", steps / t.alone, steps / t.listingOn,
+                Median(t.onRatios), steps / t.listingOff, Median(t.offRatios),
+                (t.listingOn - t.alone) / steps * 1e6, (t.listingOff - t.alone) / steps * 1e6);
+    if (threads == 0) onDefault = Median(t.onRatios);
+  }
+  return {{"window with the listing on / engine (median)", onDefault, 0.90}};
+}
+
+const bool kInSummary = bench::AddSummarySection(WindowSection);
 
 void RegisterAll() {
   benchmark::RegisterBenchmark("Run/window against engine", WindowAgainstEngine)

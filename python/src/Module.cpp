@@ -6,6 +6,7 @@
 #include "PyObservables.h"
 #include "PyFormats.h"
 #include "PyNotebook.h"
+#include "PyEnsemble.h"
 #include "PyRender.h"
 #include "PySimulation.h"
 #include "PyState.h"
@@ -18,6 +19,7 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::RegisterTranslators();
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);
+  velmora::python::BindEnsemble(m);
   velmora::python::BindRender(m);
   velmora::python::BindObservables(m);
   velmora::python::BindTrails(m);

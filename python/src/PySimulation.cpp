@@ -61,6 +61,8 @@ class PySimulation {
   }
 
   const py::object& State() const { return stateObject_; }
+  PyState& StateData() const { return state_; }
+  const StepOptions& Options() const { return options_; }
 
   void Step(long long n) {
     CheckCount(n);
@@ -197,6 +199,12 @@ every step, and step_count counts on from where the state stands.
 )";
 
 }  // namespace
+
+SimulationParts PartsOf(const py::handle& simulation) {
+  if (!py::isinstance<PySimulation>(simulation)) throw py::type_error("simulations: velmora.Simulation objects");
+  const PySimulation& sim = simulation.cast<const PySimulation&>();
+  return {py::reinterpret_borrow<py::object>(simulation), &sim.StateData(), sim.Options()};
+}
 
 void BindSimulation(py::module_& m) {
   py::class_<PySimulation>(m, "Simulation", kSimulationDoc)

@@ -21,9 +21,10 @@ In Jupyter a State or Simulation shows itself as its scene picture.
 from ._animate import animate
 from ._errors import FloatingPointFault, IoError
 from ._trajectory import Trajectory
-from ._velmora import Simulation, State, __version__, load, render, square
+from ._velmora import Ensemble, Simulation, State, __version__, load, render, square
 
 __all__ = [
+    "Ensemble",
     "FloatingPointFault",
     "IoError",
     "Simulation",

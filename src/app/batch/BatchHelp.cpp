@@ -7,6 +7,8 @@ namespace velmora {
 // column, "Heading:" lines for groups), so it keeps that shape.
 #define VELMORA_BATCH_SYNOPSIS \
   "Usage: velmora-batch [OPTION]... (INPUT.velm | --square)\n" \
+  "  or:  velmora-batch --sweep POINTS.csv --summary OUT.csv [OPTION]...\n" \
+  "                      [INPUT.velm | --square]\n" \
   "  or:  velmora-batch (--help | --version)\n"
 
 const char* const kBatchSynopsis = VELMORA_BATCH_SYNOPSIS;
@@ -121,37 +123,75 @@ Pictures (drawn offscreen as the main window draws; not in a build without Qt):
                             speed or by kinetic energy, with a colour bar and
                             its range in the top-left corner
 
+Sweeps (many runs that differ in their values, on every core):
+      --sweep POINTS.csv    run one point per row of POINTS.csv, each exactly
+                            as a lone run of this command line with the row's
+                            values would run; several points at once, each on
+                            one thread (--threads of them, default one per
+                            core), in any order
+      --summary FILE        write one CSV row per point, in the order of
+                            POINTS.csv: label, the point's values, last_step
+                            (the last step done), mean_distance (of the
+                            present taons from their centroid at that step)
+                            and status (ok, or the fault as "step N:
+                            MESSAGE"); - writes it to standard output
+      --out-dir DIR         write each point's final document as
+                            DIR/LABEL.velm (DIR/point-N.velm for row N
+                            without a label); DIR is made if missing; a
+                            point that faults writes none
+
+POINTS.csv has a header line naming its columns, in any order: Dt, A1, B1,
+A2, B2, C2, D2, A3, B3, C3, D3 as --set takes them; document, the document to
+start from, a path relative to the folder of POINTS.csv (without it,
+INPUT.velm or --square); label, unique and without '/'; edition (2010B or
+2010); and the switches blockade, cool, taoscope, pe_e_out, pes1_out,
+pes2_out and v_form, 0 or 1. A column a row leaves empty takes the command
+line's value. Fields may be quoted as spreadsheets write them; lines may end
+in CRLF. An unknown column, a bad value or a duplicate label is a bad command
+line, reported with its line and column before the first step. A point that
+faults stops alone; the others run on.
+
 Other:
       --quiet               show no progress line
   -h, --help                print this help and exit
       --version             print the version and exit
 
 A run with standard error on a terminal shows there the steps done, the steps
-per second and the time left, refreshed a few times a second.
+per second and the time left, refreshed a few times a second (a sweep shows
+no progress line).
 
 No output may name the input document or another output, under any
 spelling or link; such a command line is refused before the first step.
 
 Exit status:
-  0  done
+  0  done (a sweep: every point ran through)
   2  a bad command line: the reason and the usage go to standard error
   3  a floating-point fault, reported as "step N: MESSAGE"; no document,
      listing or final picture is written, while the trajectory and quantity
      rows, the XYZ frames, the frames and the film of the steps completed
      before the fault are kept. A picture that cannot be drawn is reported
      as "picture FILE: MESSAGE"; after a complete run the document and the
-     listing are written before it
+     listing are written before it. A sweep: a point faulted (the summary
+     says which; the others ran)
   4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
      another refusal of the system; also --video without ffmpeg on PATH
-     (said before the first step) or a film ffmpeg could not encode
+     (said before the first step) or a film ffmpeg could not encode; a
+     sweep: also a point's document that could not be written
 
 Examples:
   $ velmora-batch --steps 2000 --listing coordinates stable.velm
   $ velmora-batch --square --steps 100 --out square-100.velm
   $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
-  $ velmora-batch --steps 500 --observables q.csv --every 10 in.velm
-  $ velmora-batch --steps 300 --trails 300 --png trails.png in.velm
-  $ velmora-batch --steps 2000 --every 10 --video film.mp4 in.velm
+     listing or final picture is written, while the trajectory and quantity
+     rows, the XYZ frames, the frames and the film of the steps completed
+     before the fault are kept. A picture that cannot be drawn is reported
+     as "picture FILE: MESSAGE"; after a complete run the document and the
+     listing are written before it. A sweep: a point faulted (the summary
+     says which; the others ran)
+  4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
+     another refusal of the system; also --video without ffmpeg on PATH
+     (said before the first step) or a film ffmpeg could not encode; a
+     sweep: also a point's document that could not be written
 )";
 
 const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";

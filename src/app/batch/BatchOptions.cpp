@@ -164,6 +164,17 @@ constexpr OptionRule kOptionRules[] = {
     {"--trails", nullptr,
      [](Parse& p, const std::string& v) { p.o.pictures.trails = static_cast<int>(Count("--trails", v, 0, kMaxTrails)); }},
     {"--colour-by", nullptr, [](Parse& p, const std::string& v) { TakeColourBy(v, p.o.pictures); }},
+    {"--sweep", nullptr, [](Parse& p, const std::string& v) { p.o.sweepPath = FileName("--sweep", v); }},
+    {"--summary", nullptr,
+     [](Parse& p, const std::string& v) {
+       if (v.empty()) throw UsageError("--summary needs a file name (- for standard output)");
+       p.o.summaryPath = v;
+     }},
+    {"--out-dir", nullptr,
+     [](Parse& p, const std::string& v) {
+       if (v.empty()) throw UsageError("--out-dir needs a folder name");
+       p.o.outDir = v;
+     }},
     {"--scale", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.scale = OptionNumber("--scale", v); }},
 };
 
@@ -204,8 +215,25 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
   return i + 1;
 }
 
+// A sweep writes its summary and its documents, and nothing a lone run
+// writes.
+void CheckSweep(const BatchOptions& o, bool everyGiven) {
+  if (o.sweepPath.empty()) {
+    if (!o.summaryPath.empty() || !o.outDir.empty()) throw UsageError("--summary and --out-dir go with --sweep");
+    return;
+  }
+  if (o.summaryPath.empty()) throw UsageError("--sweep needs --summary");
+  const bool lone = o.listing != ListingKind::None || !o.outPath.empty() || !o.trajectoryPath.empty() ||
+                    !o.observablesPath.empty() || !o.xyzPath.empty() || everyGiven || o.pictures.Wanted();
+  if (lone)
+    throw UsageError("--sweep writes --summary and --out-dir, not --listing, --out, --trajectory, --observables, "
+                     "--xyz, --every, --png, --frames or --video");
+  if (o.square && !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+}
+
 // The rules between options, once all are read.
 void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven) {
+  CheckSweep(o, everyGiven);
   if (everyGiven && o.trajectoryPath.empty() && o.observablesPath.empty() && o.xyzPath.empty() &&
       o.pictures.framesDir.empty() && o.pictures.videoPath.empty())
     throw UsageError("--every goes with --trajectory, --observables, --xyz, --frames or --video");
@@ -215,7 +243,8 @@ void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven) {
                        p.numbers || p.trails || p.colourBy != ColourBy::Group;
   if (drawing && !p.Wanted())
     throw UsageError("--size, --view, --scale, --numbers, --trails and --colour-by go with --png, --frames or --video");
-  if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  if (o.sweepPath.empty() && o.square == !o.inputPath.empty())
+    throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
   if (o.step.Cool && !RulesOf(o.step.edition).hasCool)

@@ -33,6 +33,9 @@ struct BatchOptions {
   std::string xyzPath;           // extended XYZ frames; empty: none
   long long every = 1;           // steps between trajectory and quantity rows, XYZ frames and pictures
   PictureOptions pictures;
+  std::string sweepPath;         // --sweep POINTS.csv: one run per row
+  std::string summaryPath;       // the sweep's summary CSV; "-": standard output
+  std::string outDir;            // the sweep's final documents; empty: none
   bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop
   bool version = false;          // print the version and stop

@@ -6,6 +6,7 @@
 #include "Progress.h"
 #include "StandardOutput.h"
 #include "RunOutputs.h"
+#include "SweepRun.h"
 
 #include <cerrno>
 #include <exception>
@@ -109,6 +110,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   RecordBuffer buffer;
   long long n = 0;  // the step being done or sampled
   try {
+    if (!o.sweepPath.empty()) return RunSweep(o, out, err);
     // The picture's format and memory are settled before anything else.
     const std::unique_ptr<PictureWriter> writer = o.pictures.Wanted() ? makePictures(o.pictures) : nullptr;
     std::optional<PictureOutputs> pictures;

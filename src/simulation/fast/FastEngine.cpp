@@ -81,6 +81,7 @@ class FastEngine : public FastStepEngine {
       chooser_.Record(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     if (done) {
       ++counts_.fast;
+      if (useWorkers_ && pool_.Size() > 1) ++counts_.withWorkers;
       return;
     }
     ++counts_.replayed;

@@ -21,6 +21,7 @@ struct FastEngineCounts {
   std::uint64_t fast = 0;           // unchecked, no fault flag raised
   std::uint64_t replayed = 0;       // a fault flag was raised: redone by the reference
   std::uint64_t referenceOnly = 0;  // the step reads an infinity or a NaN
+  std::uint64_t withWorkers = 0;    // of the fast steps, those the workers helped with
 };
 
 class FastStepEngine : public StepEngine {

@@ -25,9 +25,13 @@ void ThreadChooser::Record(double seconds) {
 
 void ThreadChooser::EndWindow(double secondsPerStep) {
   if (probing_) {
-    (probeWindow_ % 2 == 0 ? probeWorkers_ : probeAlone_)[static_cast<std::size_t>(probeWindow_ / 2)] =
-        secondsPerStep;
-    if (++probeWindow_ == 2 * kProbeWindows) EndProbe();
+    const bool workers = ProbeUsesWorkers();
+    (workers ? probeWorkers_ : probeAlone_)[static_cast<std::size_t>(probeWindow_ / 2)] = secondsPerStep;
+    const double chosen = (workers_ ? probeWorkers_ : probeAlone_)[static_cast<std::size_t>(probeWindow_ / 2)];
+    const bool otherWay = probeWindow_ % 2 == 1;
+    ++probeWindow_;
+    if (decided_ && otherWay && secondsPerStep > kClearlySlower * chosen) ConfirmChoice(chosen);
+    else if (probeWindow_ == 2 * kProbeWindows) EndProbe();
     return;
   }
   recent_[static_cast<std::size_t>(recentCount_++ % 3)] = secondsPerStep;
@@ -42,7 +46,8 @@ void ThreadChooser::EndWindow(double secondsPerStep) {
 
 void ThreadChooser::EndProbe() {
   const double withWorkers = MedianOf(probeWorkers_), alone = MedianOf(probeAlone_);
-  const bool workers = withWorkers < alone;
+  const bool fromWorkers = decided_ && workers_;
+  const bool workers = fromWorkers ? alone * kSwitchMargin >= withWorkers : withWorkers * kSwitchMargin < alone;
   if (decided_ && workers == workers_)
     interval_ = std::min(2 * interval_, kMaxInterval);
   else
@@ -50,6 +55,14 @@ void ThreadChooser::EndProbe() {
   decided_ = true;
   workers_ = workers;
   chosenSeconds_ = workers ? withWorkers : alone;
+  probing_ = false;
+  windowsRun_ = 0;
+  recentCount_ = 0;
+}
+
+void ThreadChooser::ConfirmChoice(double chosenSeconds) {
+  interval_ = std::min(2 * interval_, kMaxInterval);
+  chosenSeconds_ = chosenSeconds;
   probing_ = false;
   windowsRun_ = 0;
   recentCount_ = 0;

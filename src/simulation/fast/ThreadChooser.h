@@ -7,8 +7,16 @@
 //
 // Steps are timed in windows of kWindowSteps steps taken the same way, long
 // enough that one preempted step does not decide. A probe takes
-// kProbeWindows windows each way, alternating, and chooses the way with the
-// smaller median. The chosen way then runs; a new probe comes after
+// kProbeWindows windows each way, alternating, the chosen way first, and
+// chooses the way with the smaller median. A probe that only confirms the
+// choice may end early: once a window of the other way is kClearlySlower
+// times slower than the chosen way's in the same probe, the choice stays
+// (so the way that loses, such as the workers on a machine whose cores are
+// all busy, costs one window per probe, not kProbeWindows); changing the
+// choice always takes the whole probe, and the other way's median must
+// beat the chosen way's by kSwitchMargin, so noise does not flip it (the
+// first choice takes the workers only when they beat the caller alone by
+// that margin). The chosen way then runs; a new probe comes after
 // `interval` windows, an interval that doubles (up to kMaxInterval) each
 // time a probe confirms the choice and starts again from kMinInterval when
 // it changes it. A probe also comes at once when the last windows of the
@@ -29,9 +37,13 @@ class ThreadChooser {
   // The chosen way's recent median against its probe median that calls a
   // probe at once.
   static constexpr double kSlowerBy = 1.3;
+  // The other way's window against the chosen way's that ends a probe.
+  static constexpr double kClearlySlower = 1.5;
+  // How much faster the other way must be to be taken.
+  static constexpr double kSwitchMargin = 1.1;
 
   // Whether the next step uses the workers.
-  bool UseWorkers() const { return probing_ ? probeWindow_ % 2 == 0 : workers_; }
+  bool UseWorkers() const { return probing_ ? ProbeUsesWorkers() : workers_; }
 
   // The time the step just taken needed (taken the way UseWorkers said).
   void Record(double seconds);
@@ -43,11 +55,17 @@ class ThreadChooser {
   void EndWindow(double secondsPerStep);
   void EndProbe();
   void StartProbe();
+  // The way of the probe's current window: the chosen way in even windows
+  // (the workers before the first choice), the other in odd ones.
+  bool ProbeUsesWorkers() const { return (probeWindow_ % 2 == 0) == workers_; }
+  // Ends a probe early, keeping the choice; its way took chosenSeconds per
+  // step in this probe.
+  void ConfirmChoice(double chosenSeconds);
 
   bool probing_ = true;
   bool workers_ = true;
   bool decided_ = false;  // a probe has chosen once
-  int probeWindow_ = 0;   // even: with the workers, odd: alone
+  int probeWindow_ = 0;   // even: the chosen way, odd: the other
   std::array<double, kProbeWindows> probeWorkers_{}, probeAlone_{};
   double chosenSeconds_ = 0;  // per step of the chosen way, by its probe
   int interval_ = kMinInterval;

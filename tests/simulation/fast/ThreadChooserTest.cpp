@@ -63,6 +63,27 @@ TEST(ThreadChooser, LoadThatArrivesIsMetWithinAFewWindows) {
   EXPECT_LE(c.Run(steps, kLoaded), steps * 3 / 100);
 }
 
+// A probe that finds the other way clearly slower ends after one window of
+// it: on a machine whose cores are busy the workers cost one window per
+// probe, not kProbeWindows.
+TEST(ThreadChooser, AProbeThatConfirmsTheChoiceTakesOneWindowOfTheOtherWay) {
+  Chooser c;
+  c.Run(2 * ThreadChooser::kProbeWindows * kWindow, kLoaded);  // the first probe
+  ASSERT_FALSE(c.chooser.UseWorkers());
+  // A probe is a run of windows two apart at most.
+  int probes = 0, withWorkers = 0, lastWithWorkers = -10;
+  for (int window = 0; window < 4000; ++window) {
+    const int w = c.Run(kWindow, kLoaded);
+    if (w == 0) continue;
+    probes += window - lastWithWorkers > 2;
+    lastWithWorkers = window;
+    withWorkers += w;
+  }
+  EXPECT_GE(probes, 10);
+  EXPECT_EQ(withWorkers, probes * kWindow);
+  EXPECT_EQ(c.chooser.Interval(), ThreadChooser::kMaxInterval);
+}
+
 TEST(ThreadChooser, LoadThatLeavesIsNoticedWithinTheLongestInterval) {
   Chooser c;
   c.Run(40000, kLoaded);
@@ -79,6 +100,20 @@ TEST(ThreadChooser, PreemptedStepNowAndThenDoesNotTurnTheChoice) {
   const Machine preempted = {1.0, 0.6, 100, 12.0};
   const int steps = 40000;
   EXPECT_GE(c.Run(steps, preempted), steps * 95 / 100);
+}
+
+// A way faster by less than the margin does not take over: the choice
+// holds both ways round.
+TEST(ThreadChooser, ASmallGainDoesNotTurnTheChoice) {
+  for (const bool startWithWorkers : {true, false}) {
+    Chooser c;
+    c.Run(40000, startWithWorkers ? kQuiet : kLoaded);
+    ASSERT_EQ(c.chooser.UseWorkers(), startWithWorkers);
+    const Machine close = startWithWorkers ? Machine{0.95, 1.0} : Machine{1.0, 0.95};
+    const int steps = 40000, withWorkers = c.Run(steps, close);
+    if (startWithWorkers) EXPECT_GE(withWorkers, steps * 97 / 100);
+    else EXPECT_LE(withWorkers, steps * 3 / 100);
+  }
 }
 
 // A tie goes to the caller alone, which leaves the other core to other
