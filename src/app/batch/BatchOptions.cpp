@@ -21,6 +21,7 @@ constexpr long long kMaxThreads = 64;
 struct Parse {
   BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
   bool everyGiven = false;
+  bool atGiven = false;
 };
 
 // A plain decimal count in [min, max].
@@ -123,6 +124,17 @@ constexpr OptionRule kOptionRules[] = {
        p.o.every = Count("--every", v, 1, kMaxSteps);
        p.everyGiven = true;
      }},
+    {"--run-file", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.runFilePath = FileName("--run-file", v);
+       if (v == kStandardOutput) throw UsageError("--run-file needs a file: a run file cannot go to standard output");
+     }},
+    {"--from", nullptr, [](Parse& p, const std::string& v) { p.o.fromPath = FileName("--from", v); }},
+    {"--at", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.at = Count("--at", v, 0, kMaxSteps);
+       p.atGiven = true;
+     }},
     {"--png", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.pngPath = FileName("--png", v); }},
     {"--frames", nullptr,
      [](Parse& p, const std::string& v) {
@@ -171,15 +183,31 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
   return i + 1;
 }
 
+// A step taken from a run file is the run's own: nothing of a run may be given.
+void CheckRecordedStep(const BatchOptions& o, bool atGiven) {
+  if (o.fromPath.empty()) {
+    if (atGiven) throw UsageError("--at goes with --from");
+    return;
+  }
+  if (!atGiven) throw UsageError("--from needs --at, the step to take");
+  if (o.square || !o.inputPath.empty()) throw UsageError("give either an input document, --square or --from");
+  if (o.steps != 0 || o.dt || !o.overrides.empty() || !(o.step == StepOptions{}) || !o.trajectoryPath.empty() ||
+      !o.runFilePath.empty() || o.pictures.Wanted())
+    throw UsageError("--from takes the run file's own steps and options: only --at, --out, --listing, "
+                     "--engine, --threads and --quiet go with it");
+}
+
 // The rules between options, once all are read.
-void CheckTogether(const BatchOptions& o, bool everyGiven) {
-  if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty())
-    throw UsageError("--every goes with --trajectory or --frames");
+void CheckTogether(const BatchOptions& o, bool everyGiven, bool atGiven) {
+  if (everyGiven && o.trajectoryPath.empty() && o.pictures.framesDir.empty() && o.runFilePath.empty())
+    throw UsageError("--every goes with --trajectory, --frames or --run-file");
+  CheckRecordedStep(o, atGiven);
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers;
   if (drawing && !p.Wanted()) throw UsageError("--size, --view, --scale and --numbers go with --png or --frames");
-  if (o.square == !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  if (o.fromPath.empty() && o.square == !o.inputPath.empty())
+    throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
   if (o.step.Cool && !RulesOf(o.step.edition).hasCool)
@@ -217,7 +245,7 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     else i = TakeOption(args, i, p);
   }
   if (p.o.help || p.o.version) return p.o;
-  CheckTogether(p.o, p.everyGiven);
+  CheckTogether(p.o, p.everyGiven, p.atGiven);
   p.o.pictures.Taoscope = p.o.step.switches.taoscope;
   return p.o;
 }

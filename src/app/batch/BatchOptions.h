@@ -30,6 +30,9 @@ struct BatchOptions {
   int threads = 0;               // 0: every core
   std::string trajectoryPath;    // empty: no trajectory
   long long every = 1;           // steps between trajectory rows and frames
+  std::string runFilePath;       // empty: no run file
+  std::string fromPath;          // a run file to take a step's state from instead of running
+  long long at = 0;              // the step of fromPath
   PictureOptions pictures;
   bool quiet = false;            // no progress line
   bool help = false;             // print the usage and stop

@@ -111,9 +111,11 @@ std::optional<std::string> OutputPaths::FirstClash() const {
 void CheckOutputClashes(const BatchOptions& o) {
   OutputPaths paths;
   paths.AddInput("the input document", o.inputPath);
+  paths.AddInput("--from", o.fromPath);
   paths.AddStandardOutput("--listing", o.listing != ListingKind::None);
   paths.AddFile("--out", o.outPath);
   paths.AddFile("--trajectory", o.trajectoryPath);
+  paths.AddFile("--run-file", o.runFilePath);
   paths.AddFile("--png", o.pictures.pngPath);
   paths.AddFolder("--frames", o.pictures.framesDir, IsFrameFileName);
   if (auto clash = paths.FirstClash()) throw UsageError(*clash);

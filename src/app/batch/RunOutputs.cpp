@@ -1,6 +1,7 @@
 #include "RunOutputs.h"
 
 #include "PictureOutputs.h"
+#include "RunFileOutput.h"
 #include "TrajectoryFile.h"
 
 namespace velmora {
@@ -34,12 +35,14 @@ class FramesOutput : public SampledOutput {
 
 }  // namespace
 
-RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::ostream& standardOutput) {
+RunOutputs MakeRunOutputs(const BatchOptions& o, const TaonState& start, const RecordBuffer& buffer,
+                          PictureOutputs* pictures, std::ostream& standardOutput) {
   RunOutputs outputs;
   // The frames folder first: a folder refused for its old frames leaves
   // the trajectory as it was.
   if (pictures != nullptr && !o.pictures.framesDir.empty()) outputs.Add(std::make_unique<FramesOutput>(o, *pictures));
   if (!o.trajectoryPath.empty()) outputs.Add(std::make_unique<TrajectoryOutput>(o, standardOutput));
+  if (!o.runFilePath.empty()) outputs.Add(std::make_unique<RunFileOutput>(o, start, buffer));
   return outputs;
 }
 
