@@ -4,6 +4,7 @@
 
 #include "Errors.h"
 #include "PyRender.h"
+#include "PyRunFile.h"
 #include "PySimulation.h"
 #include "PyState.h"
 
@@ -15,4 +16,5 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindState(m);
   velmora::python::BindSimulation(m);
   velmora::python::BindRender(m);
+  velmora::python::BindRunFile(m);
 }

@@ -12,19 +12,25 @@ extended values and hand them out as numpy.longdouble.
     table = frames.to_dataframe()               # with pandas
     picture = velmora.render(state)             # (217, 703, 3) uint8
     state.save("after.velm")
+    run = velmora.open_run("run.h5")           # velmora-batch --run-file
+    run.positions                               # (frames, 60, 3) longdouble
+    later = run.state(1234)                     # any recorded step, exactly
 """
 
 from ._errors import FloatingPointFault, IoError
+from ._run import Run, open_run
 from ._trajectory import Trajectory
 from ._velmora import Simulation, State, __version__, load, render, square
 
 __all__ = [
     "FloatingPointFault",
     "IoError",
+    "Run",
     "Simulation",
     "State",
     "Trajectory",
     "load",
+    "open_run",
     "render",
     "square",
 ]

@@ -44,7 +44,9 @@ void RunFileOutput::AfterStep(const TaonState& st, long long step) {
   }
   if (step % every_ == 0) writer_.AddFrame(st, step, time_);
   writer_.SetLastStep(step);
-  writer_.FlushIfDue();
+  // The start at once: a run cut short in its first second still opens.
+  if (step == 0) writer_.Flush();
+  else writer_.FlushIfDue();
 }
 
 void RunFileOutput::AfterFault(const TaonState&, long long step, const FloatingPointFault& fault) {
