@@ -28,7 +28,7 @@ std::unique_ptr<PyRunFile> OpenRunFile(const py::object& path) {
   auto r = std::make_unique<PyRunFile>();
   r->given = file.given;
   try {
-    py::gil_scoped_release release;
+    // With the GIL held: HDF5's library is not safe to call from two threads.
     r->run = ReadRunFile(file.bytes);
   } catch (const IoError& e) {
     ThrowIoError(e, file.given);

@@ -71,18 +71,22 @@ Bytes ChangeBytes(const Change& change) {
 std::optional<Change> ChangeFrom(std::int64_t afterStep, std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;
   const std::span<const std::uint8_t> payload = bytes.subspan(1);
-  switch (bytes[0]) {
-    case kOptionsChange:
-      if (auto options = OptionsFrom(payload)) return Change{afterStep, *options};
-      return std::nullopt;
-    case kStateChange:
-      if (auto diff = StateDiff::FromRuns(payload)) return Change{afterStep, std::move(*diff)};
-      return std::nullopt;
-    case kFaultChange:
-      return Change{afterStep, FaultMet{std::string(payload.begin(), payload.end())}};
-    default:
-      return std::nullopt;
+  std::optional<Change> change(std::in_place);
+  change->afterStep = afterStep;
+  if (bytes[0] == kOptionsChange) {
+    const std::optional<StepOptions> options = OptionsFrom(payload);
+    if (!options) return std::nullopt;
+    change->what.emplace<StepOptions>(*options);
+  } else if (bytes[0] == kStateChange) {
+    std::optional<StateDiff> diff = StateDiff::FromRuns(payload);
+    if (!diff) return std::nullopt;
+    change->what.emplace<StateDiff>(std::move(*diff));
+  } else if (bytes[0] == kFaultChange) {
+    change->what.emplace<FaultMet>(FaultMet{std::string(payload.begin(), payload.end())});
+  } else {
+    return std::nullopt;
   }
+  return change;
 }
 
 Bytes CheckpointBytes(const Checkpoint& checkpoint) {

@@ -1,6 +1,8 @@
 #include "runfile/RunFileWriter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -24,17 +26,24 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kFlushInterval = std::chrono::milliseconds(1000);
 
-// A FIFO, socket or device would not hold a run file; refused as the
-// runner's other outputs refuse it.
-void CheckPlace(const std::string& path) {
+// The file is made by the system first, so that a missing folder or a
+// denied access gets the file layer's own message; a FIFO, socket or
+// device would not hold a run file and is refused as the runner's other
+// outputs refuse it.
+void MakePlace(const std::string& path) {
+  int fd;
+  do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) RaiseIoError(FileStep::Create, errno, path);
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-    RaiseIoError(FileStep::Create, S_ISDIR(info.st_mode) ? EISDIR : ENXIO, path);
+  const int err = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : ENXIO;
+  ::close(fd);
+  if (err != 0) RaiseIoError(FileStep::Create, err, path);
 }
 
 Handle CreateFile(const std::string& path) {
   hdf5::Quiet();
-  CheckPlace(path);
+  MakePlace(path);
   const hid_t id = H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
   if (id < 0) hdf5::Fail(path, "the run file could not be made");
   return Handle(id);

@@ -138,6 +138,16 @@ TEST_F(RunFiles, AFileThatIsNoRunFileIsRefusedNamingIt) {
   EXPECT_FALSE(fs::exists(Path("never.velm")));
 }
 
+TEST_F(RunFiles, AnUnwritableRunFileIsAnIoError) {
+  const Result r = RunArgs({"--square", "--run-file", Path("no/such/folder/run.h5")});
+  EXPECT_EQ(r.status, kExitIo);
+  EXPECT_EQ(r.err, "velmora-batch: " + Path("no/such/folder/run.h5") + ": Invalid filename (the folder " +
+                       Path("no/such/folder") + " does not exist)\n");
+  fs::create_directory(Path("folder.h5"));
+  EXPECT_EQ(RunArgs({"--square", "--run-file", Path("folder.h5")}).err,
+            "velmora-batch: " + Path("folder.h5") + ": File access denied (a folder, not a file)\n");
+}
+
 // A writer killed at any moment leaves a file that opens, with a step
 // that equals a straight run's, or is refused with its message.
 TEST_F(RunFiles, AKilledWritersFileOpensOrIsRefused) {
