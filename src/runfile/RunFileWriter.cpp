@@ -6,10 +6,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <map>
 #include <optional>
+#include <variant>
 
 #include "Hdf5.h"
 #include "documents/FileLayer.h"
+#include "documents/RecordPacking.h"
+#include "recording/Replayer.h"
 #include "runfile/RecordBytes.h"
 #include "runfile/RunFileLayout.h"
 #include "simulation/DocumentValues.h"
@@ -235,6 +239,57 @@ void WriteRecording(RunFileWriter& writer, const Recording& recording) {
   for (const Checkpoint& checkpoint : recording.Checkpoints().All()) writer.AddCheckpoint(checkpoint);
   for (const Change& change : recording.Changes().From(recording.FirstStep())) writer.AddChange(change);
   writer.SetLastStep(recording.LastStep());
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+namespace {
+
+// The options of the recording's first step: the first change of options
+// made after its first step (a recording that never stepped has none).
+StepOptions FirstOptions(const Recording& recording) {
+  for (const Change& change : recording.Changes().From(recording.FirstStep())) {
+    if (change.afterStep != recording.FirstStep()) break;
+    if (const auto* options = std::get_if<StepOptions>(&change.what)) return *options;
+  }
+  return {};
+}
+
+// The Dt each step is done with changes only with a change of the state:
+// the Dt after every step that has one, recomputed there.
+std::map<std::int64_t, Extended> DtChanges(const Recording& recording, StepEngine& engine) {
+  std::map<std::int64_t, Extended> dts;
+  for (const Change& change : recording.Changes().From(recording.FirstStep()))
+    if (std::holds_alternative<StateDiff>(change.what) && !dts.contains(change.afterStep))
+      dts[change.afterStep] = Seek(recording, change.afterStep, engine).state.Dt;
+  return dts;
+}
+
+}  // namespace
+
+void SaveRecording(const std::string& path, const RunFileInfo& info, const Recording& recording,
+                   std::int64_t every, StepEngine& engine) {
+  const SeenStep start = Seek(recording, recording.FirstStep(), engine);
+  const Checkpoint& first = recording.Checkpoints().All().front();
+  TaonState startState;
+  GapBytes gaps{};
+  first.Restore(startState, gaps);
+  startState.StepCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(first.step));
+  RecordBuffer document;
+  PutGapBytes(gaps, document);
+  PackRecord(startState, document);
+  RunFileWriter writer(path, info, startState, document, FirstOptions(recording));
+  const std::map<std::int64_t, Extended> dts = DtChanges(recording, engine);
+  Extended dt = start.state.Dt, time = 0;
+  for (std::int64_t step = recording.FirstStep(); step <= recording.LastStep(); ++step) {
+    if (const auto changed = dts.find(step); changed != dts.end()) dt = changed->second;
+    if ((step - recording.FirstStep()) % every == 0) writer.AddFrame(Seek(recording, step, engine).state, step, time);
+    time += dt;
+  }
+  WriteRecording(writer, recording);
+  writer.Close();
 }
 
 }  // namespace velmora

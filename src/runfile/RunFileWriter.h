@@ -15,6 +15,7 @@
 
 #include "documents/RecordBuffer.h"
 #include "recording/Recording.h"
+#include "simulation/StepRules.h"
 
 namespace velmora {
 
@@ -59,5 +60,12 @@ class RunFileWriter {
 
 // Every checkpoint and change of `recording`, and its last step.
 void WriteRecording(RunFileWriter& writer, const Recording& recording);
+
+// A window's File > Save Run: a whole started recording as a run file at
+// `path`, with a frame every `every` steps from its first step, each
+// recomputed with `engine`. RunFileError, IoError, or RecordingMismatch
+// for a recording that does not recompute.
+void SaveRecording(const std::string& path, const RunFileInfo& info, const Recording& recording,
+                   std::int64_t every, StepEngine& engine);
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
-// A recording saved as a run file and read back recomputes every step as
-// the run showed it: option changes, edits, a fault and the gap bytes
-// included; the frames read back are the ones written.
+// A recording saved as a run file (a window's Save Run) and read back
+// recomputes every step as the run showed it: option changes, edits, a
+// fault and the gap bytes included; its frames are the steps the run showed.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,17 +35,6 @@ void MoveTaon(Live& live, int i, Extended x, Extended y, Extended z) {
   SyncStoredTaon(live.taons, i, false);
 }
 
-// What the window would save: the recording, and a frame every 5 steps.
-void SaveRun(const std::string& path, const Live& start, const Recording& recording, const ScriptedRun& run) {
-  RecordBuffer document;
-  PutGapBytes(start.gaps, document);
-  PackRecord(start.taons, document);
-  RunFileWriter writer(path, {"velmora-tests", "tester"}, start.taons, document, start.options);
-  for (std::int64_t step = 0; step <= run.Last(); step += 5) writer.AddFrame(run.ShownAt(step).taons, step, step);
-  WriteRecording(writer, recording);
-  writer.Close();
-}
-
 TEST(RunFile, ASavedRecordingRecomputesEveryStepAsTheRunShowedIt) {
   const auto engine = MakeEngine(1);
   for (Edition edition : {Edition::Velmora2010B, Edition::Velmora2010}) {
@@ -64,7 +53,7 @@ TEST(RunFile, ASavedRecordingRecomputesEveryStepAsTheRunShowedIt) {
                    Edit(48, [](Live& l) { l.taons.Present[50] = 0; })});
     ASSERT_EQ(run.FaultsMet(), 2);
     const std::string path = TempPath("saved.h5");
-    SaveRun(path, start, recording, run);
+    SaveRecording(path, {"velmora-tests", "tester"}, recording, 5, *engine);
     const RunFile read = ReadRunFile(path);
     std::remove(path.c_str());
 
@@ -79,6 +68,11 @@ TEST(RunFile, ASavedRecordingRecomputesEveryStepAsTheRunShowedIt) {
     EXPECT_EQ(std::memcmp(&read.frames.positions[9 * 180 + 3 * 6 + 1], &at45.CoordY[7], 10), 0);
     EXPECT_EQ(std::memcmp(&read.frames.velocities[9 * 180 + 3 * 59 + 2], &at45.VeloZ[60], 10), 0);
     EXPECT_EQ(read.frames.present[14 * 60 + 49], 0);
+    // The time is the sum of the Dt of the steps done: 0.002 from step 13 on.
+    Extended time = 0;
+    for (int step = 1; step <= 45; ++step) time += step <= 12 ? start.taons.Dt : 0.002L;
+    EXPECT_EQ(std::memcmp(&read.frames.times[9], &time, 10), 0);
+    EXPECT_EQ(TakeGapBytes(read.startDocument), kGaps);
     EXPECT_EQ(read.species[19], 1);
     EXPECT_EQ(read.species[20], 2);
     EXPECT_EQ(read.species[59], 3);
