@@ -1,5 +1,6 @@
 #include "Hdf5.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "runfile/RunFileError.h"
@@ -13,8 +14,19 @@ herr_t KeepInnermost(unsigned n, const H5E_error2_t* error, void* data) {
   return 0;
 }
 
-// A variable-length UTF-8 text type.
-Handle TextType(const File& file) {
+// A UTF-8 text type of `size` bytes (at least one), NUL-padded: fixed-length
+// text keeps the file free of HDF5's global heap, whose damage HDF5 1.10
+// does not survive.
+Handle TextType(const File& file, std::size_t size) {
+  Handle type = file.Checked(H5Tcopy(H5T_C_S1), "text type");
+  file.Checked(H5Tset_size(type.get(), std::max<std::size_t>(size, 1)), "text type");
+  file.Checked(H5Tset_strpad(type.get(), H5T_STR_NULLPAD), "text type");
+  file.Checked(H5Tset_cset(type.get(), H5T_CSET_UTF8), "text type");
+  return type;
+}
+
+// A variable-length UTF-8 text type, to read the text other programs write.
+Handle VariableTextType(const File& file) {
   Handle type = file.Checked(H5Tcopy(H5T_C_S1), "text type");
   file.Checked(H5Tset_size(type.get(), H5T_VARIABLE), "text type");
   file.Checked(H5Tset_cset(type.get(), H5T_CSET_UTF8), "text type");
@@ -107,17 +119,17 @@ void File::WriteInts(hid_t object, const char* name, std::span<const std::int64_
 }
 
 void File::WriteText(hid_t object, const char* name, const std::string& text) const {
-  const Handle type = TextType(*this), space = ScalarSpace(*this);
-  const Handle attribute = MakeAttribute(*this, object, name, type.get(), space.get());
-  const char* data = text.c_str();
-  Checked(H5Awrite(attribute.get(), type.get(), &data), std::string("writing ") + name);
+  WriteTexts(object, name, {text}, true);
 }
 
-void File::WriteTexts(hid_t object, const char* name, const std::vector<std::string>& texts) const {
-  const Handle type = TextType(*this), space = VectorSpace(*this, texts.size());
+void File::WriteTexts(hid_t object, const char* name, const std::vector<std::string>& texts, bool scalar) const {
+  std::size_t width = 1;
+  for (const std::string& text : texts) width = std::max(width, text.size());
+  std::string data(width * texts.size(), '\0');
+  for (std::size_t k = 0; k < texts.size(); ++k) data.replace(k * width, texts[k].size(), texts[k]);
+  const Handle type = TextType(*this, width);
+  const Handle space = scalar ? ScalarSpace(*this) : VectorSpace(*this, texts.size());
   const Handle attribute = MakeAttribute(*this, object, name, type.get(), space.get());
-  std::vector<const char*> data;
-  for (const std::string& text : texts) data.push_back(text.c_str());
   Checked(H5Awrite(attribute.get(), type.get(), data.data()), std::string("writing ") + name);
 }
 
@@ -140,15 +152,20 @@ std::string File::ReadText(hid_t object, const char* name) const {
   const Handle attribute = OpenAttribute(*this, object, name);
   const Handle stored = Checked(H5Aget_type(attribute.get()), std::string("attribute ") + name);
   const Handle space = Checked(H5Aget_space(attribute.get()), std::string("attribute ") + name);
-  if (H5Tget_class(stored.get()) != H5T_STRING || H5Tis_variable_str(stored.get()) <= 0 ||
-      H5Sget_simple_extent_npoints(space.get()) != 1)
+  if (H5Tget_class(stored.get()) != H5T_STRING || H5Sget_simple_extent_npoints(space.get()) != 1)
     Fail(path_, std::string("a damaged run file: attribute ") + name + " is no text");
-  const Handle type = TextType(*this);
-  char* data = nullptr;
-  Checked(H5Aread(attribute.get(), type.get(), &data), std::string("reading ") + name);
-  std::string text = data != nullptr ? data : "";
-  H5free_memory(data);
-  return text;
+  if (H5Tis_variable_str(stored.get()) > 0) {
+    const Handle type = VariableTextType(*this);
+    char* data = nullptr;
+    Checked(H5Aread(attribute.get(), type.get(), &data), std::string("reading ") + name);
+    std::string text = data != nullptr ? data : "";
+    H5free_memory(data);
+    return text;
+  }
+  const Handle type = TextType(*this, H5Tget_size(stored.get()));
+  std::string text(std::max<std::size_t>(H5Tget_size(stored.get()), 1), '\0');
+  Checked(H5Aread(attribute.get(), type.get(), text.data()), std::string("reading ") + name);
+  return text.substr(0, text.find('\0'));
 }
 
 long double File::ReadExtended(hid_t object, const char* name) const {

@@ -63,7 +63,8 @@ class File {
   // Attributes of any object: integers, text, extended reals.
   void WriteInts(hid_t object, const char* name, std::span<const std::int64_t> values) const;
   void WriteText(hid_t object, const char* name, const std::string& text) const;
-  void WriteTexts(hid_t object, const char* name, const std::vector<std::string>& texts) const;
+  // A vector of texts; `scalar`: one text, as a scalar attribute.
+  void WriteTexts(hid_t object, const char* name, const std::vector<std::string>& texts, bool scalar = false) const;
   void WriteExtended(hid_t object, const char* name, long double value) const;
   std::int64_t ReadInt(hid_t object, const char* name) const;
   std::string ReadText(hid_t object, const char* name) const;

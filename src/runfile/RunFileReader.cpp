@@ -75,11 +75,26 @@ Handle OpenOwnParameters(const File& file, RunFile& run) {
   return own;
 }
 
+// The chunks are the writer's: HDF5 1.10 reads past its buffers for some
+// damaged chunk layouts instead of refusing them.
+bool ChunksAreOurs(const File& file, const Series& series, const std::vector<hsize_t>& rowShape) {
+  const Handle properties = file.Checked(H5Dget_create_plist(series.id()), "dataset properties");
+  if (H5Pget_layout(properties.get()) != H5D_CHUNKED) return false;
+  std::vector<hsize_t> chunk(rowShape.size() + 1);
+  if (H5Pget_chunk(properties.get(), static_cast<int>(chunk.size()), chunk.data()) != static_cast<int>(chunk.size()))
+    return false;
+  const hsize_t rows = chunk[0];
+  chunk.erase(chunk.begin());
+  return chunk == rowShape &&
+         (rows == layout::kFrameChunk || rows == layout::kRowChunk || rows == layout::kByteChunk);
+}
+
 Series OpenSeries(const File& file, hid_t parent, const char* name, std::vector<hsize_t> rowShape) {
   Series series = Series::Open(file, parent, name);
   hsize_t expected = 1;
   for (hsize_t n : rowShape) expected *= n;
-  if (series.RowSize() != expected) Damaged(file.path(), std::string("dataset ") + name + " has another shape");
+  if (series.RowSize() != expected || !ChunksAreOurs(file, series, rowShape))
+    Damaged(file.path(), std::string("dataset ") + name + " has another shape");
   return series;
 }
 
@@ -90,7 +105,7 @@ std::vector<T> ReadRows(const Series& series, hsize_t rows, hid_t type) {
   return out;
 }
 
-RunFrames ReadFrames(const File& file) {
+RunFrames ReadFrames(const File& file, Frames wanted) {
   const Handle particles = file.OpenGroup(file.id(), layout::kParticles);
   const Handle taons = file.OpenGroup(particles.get(), layout::kTaons);
   const Handle position = file.OpenGroup(taons.get(), layout::kPosition);
@@ -102,7 +117,7 @@ RunFrames ReadFrames(const File& file) {
   const Series s = OpenSeries(file, position.get(), layout::kStep, {});
   const Series t = OpenSeries(file, position.get(), layout::kTime, {});
   // A writer cut off may have grown some series further than others.
-  const hsize_t n = std::min({p.Rows(), v.Rows(), a.Rows(), s.Rows(), t.Rows()});
+  const hsize_t n = wanted == Frames::None ? 0 : std::min({p.Rows(), v.Rows(), a.Rows(), s.Rows(), t.Rows()});
   RunFrames frames;
   frames.positions = ReadRows<long double>(p, n, H5T_NATIVE_LDOUBLE);
   frames.velocities = ReadRows<long double>(v, n, H5T_NATIVE_LDOUBLE);
@@ -203,17 +218,16 @@ std::optional<EndingFault> ReadEndingFault(const File& file, hid_t own) {
 
 }  // namespace
 
-RunFile ReadRunFile(const std::string& path) {
+RunFile ReadRunFile(const std::string& path, Frames frames) {
   File file = OpenFile(path);
   RunFile run;
   run.path = path;
   const Handle own = OpenOwnParameters(file, run);
-  run.frames = ReadFrames(file);
+  run.frames = ReadFrames(file, frames);
   run.species = ReadSpecies(file);
   run.startDocument = ReadStartDocument(file, own.get());
   run.endingFault = ReadEndingFault(file, own.get());
-  std::int64_t last = file.ReadInt(own.get(), layout::kLastStep);
-  if (!run.frames.steps.empty()) last = std::max(last, run.frames.steps.back());
+  const std::int64_t last = file.ReadInt(own.get(), layout::kLastStep);
   run.recording = BuildRecording(path, ReadRecords(file, own.get(), layout::kCheckpoints),
                                  ReadRecords(file, own.get(), layout::kChanges), last);
   return run;

@@ -47,7 +47,10 @@ struct RunFile {
   std::optional<EndingFault> endingFault;
 };
 
-RunFile ReadRunFile(const std::string& path);
+// Frames::None leaves `frames` empty (a step recomputed needs none of them,
+// and a long run's frames may be far more than memory holds).
+enum class Frames { All, None };
+RunFile ReadRunFile(const std::string& path, Frames frames = Frames::All);
 
 // Step `step` of the run, recomputed with `engine`; a step outside the
 // recording, or a recording that does not recompute (a damaged file),

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -146,6 +147,32 @@ TEST_F(RunFiles, AnUnwritableRunFileIsAnIoError) {
   fs::create_directory(Path("folder.h5"));
   EXPECT_EQ(RunArgs({"--square", "--run-file", Path("folder.h5")}).err,
             "velmora-batch: " + Path("folder.h5") + ": File access denied (a folder, not a file)\n");
+}
+
+// Bytes changed anywhere, the metadata at the file's start most often: the
+// file reads (a change in a value reads as that value) or is refused, and
+// nothing crashes.
+TEST_F(RunFiles, ADamagedRunFileReadsOrIsRefused) {
+  ASSERT_EQ(RunArgs({VELMORA_LATTICE, "--steps", "200", "--every", "10", "--run-file", Path("run.h5")}).status,
+            kExitOk);
+  const std::string whole = Bytes(Path("run.h5"));
+  std::mt19937 random(2027);
+  int refused = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string damaged = whole;
+    const std::size_t reach = k % 2 == 0 ? 40000 : damaged.size();
+    for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n)
+      damaged[random() % reach] = static_cast<char>(random() % 256);
+    std::ofstream(Path("damaged.h5"), std::ios::binary) << damaged;
+    const Result r = RunArgs({"--from", Path("damaged.h5"), "--at", std::to_string(random() % 201), "--listing",
+                              "coordinates"});
+    if (r.status != kExitOk) {
+      ++refused;
+      EXPECT_EQ(r.status, kExitIo) << k;
+      EXPECT_EQ(r.err.rfind("velmora-batch: " + Path("damaged.h5") + ": ", 0), 0u) << k << ": " << r.err;
+    }
+  }
+  EXPECT_GT(refused, 0) << "no damage was found";
 }
 
 // A writer killed at any moment leaves a file that opens, with a step

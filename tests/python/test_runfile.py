@@ -60,9 +60,9 @@ def test_h5py_reads_our_positions_bit_for_bit(run_path):
     run = velmora.open_run(run_path)
     with h5py.File(run_path, "r") as f:
         assert list(f["h5md"].attrs["version"]) == [1, 1]
-        assert f["h5md/creator"].attrs["name"] == "velmora-batch"
+        assert f["h5md/creator"].attrs["name"] == b"velmora-batch"  # fixed-length text
         box = f["particles/taons/box"]
-        assert box.attrs["dimension"] == 3 and list(box.attrs["boundary"]) == ["none"] * 3
+        assert box.attrs["dimension"] == 3 and list(box.attrs["boundary"]) == [b"none"] * 3
         for element, ours in (("position", run.positions), ("velocity", run.velocities)):
             values = f[f"particles/taons/{element}/value"][()]
             assert values.dtype == numpy.longdouble

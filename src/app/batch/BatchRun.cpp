@@ -80,7 +80,7 @@ void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buff
 // --from RUN --at S: the state of step S, recomputed from the run file,
 // written as a run of S steps writes it.
 void WriteRecordedStep(const BatchOptions& o, std::ostream& out) {
-  const RunFile run = ReadRunFile(o.fromPath);
+  const RunFile run = ReadRunFile(o.fromPath, Frames::None);
   const auto engine = EngineFor(o);
   const SeenStep seen = SeekRun(run, o.at, *engine);
   RecordBuffer buffer;
