@@ -8,6 +8,7 @@
 #include "PyNotebook.h"
 #include "PyEnsemble.h"
 #include "PyRender.h"
+#include "PyRunFile.h"
 #include "PySimulation.h"
 #include "PyState.h"
 #include "PyTrails.h"
@@ -25,4 +26,5 @@ PYBIND11_MODULE(_velmora, m) {
   velmora::python::BindTrails(m);
   velmora::python::BindFormats(m);
   velmora::python::BindNotebook(m);
+  velmora::python::BindRunFile(m);
 }

@@ -14,12 +14,16 @@ extended values and hand them out as numpy.longdouble.
     frames.write_xyz("run.xyz")                 # extended XYZ; frames.to_ase() with ASE
     film = velmora.animate(frames)              # a matplotlib FuncAnimation
     state.save("after.velm")
+    run = velmora.open_run("run.h5")           # velmora-batch --run-file
+    run.positions                               # (frames, 60, 3) longdouble
+    later = run.state(1234)                     # any recorded step, exactly
 
 In Jupyter a State or Simulation shows itself as its scene picture.
 """
 
 from ._animate import animate
 from ._errors import FloatingPointFault, IoError
+from ._run import Run, open_run
 from ._trajectory import Trajectory
 from ._velmora import Ensemble, Simulation, State, __version__, load, render, square
 
@@ -27,11 +31,13 @@ __all__ = [
     "Ensemble",
     "FloatingPointFault",
     "IoError",
+    "Run",
     "Simulation",
     "State",
     "Trajectory",
     "animate",
     "load",
+    "open_run",
     "render",
     "square",
 ]

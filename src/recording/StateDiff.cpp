@@ -48,6 +48,24 @@ StateDiff StateDiff::Between(const StateImage& from, const StateImage& to) {
   return diff;
 }
 
+bool StateDiff::RunsFit(std::span<const std::uint8_t> runs) {
+  std::size_t k = 0;
+  while (k < runs.size()) {
+    if (k + kRunHeaderBytes > runs.size()) return false;
+    const std::size_t offset = WordAt(&runs[k]), length = WordAt(&runs[k + 2]);
+    if (offset + length > kStateImageBytes || k + kRunHeaderBytes + length > runs.size()) return false;
+    k += kRunHeaderBytes + length;
+  }
+  return true;
+}
+
+std::optional<StateDiff> StateDiff::FromRuns(std::span<const std::uint8_t> runs) {
+  if (!RunsFit(runs)) return std::nullopt;
+  StateDiff diff;
+  diff.encoded_.assign(runs.begin(), runs.end());
+  return diff;
+}
+
 void StateDiff::ApplyRuns(std::span<const std::uint8_t> runs, StateImage& image) {
   std::size_t k = 0;
   while (k < runs.size()) {

@@ -103,6 +103,15 @@ TEST_F(Batch, BadCommandLinesPrintUsage) {
       {"--square", "--set", "Dt=NAN"},
       {"--square", "--set", "A1=INF"},
       {"--square", "--set", "D3=-INF"},
+      // A step of a run file is the run's own.
+      {"--square", "--at", "3"},
+      {"--from", "r.h5"},
+      {"--from", "r.h5", "--at", "1", "--square"},
+      {"--from", "r.h5", "--at", "1", "--steps", "2"},
+      {"--from", "r.h5", "--at", "1", "--cool"},
+      {"--from", "r.h5", "--at", "-1"},
+      {"--square", "--run-file", "-"},
+      {"--square", "--run-file="},
   };
   for (const auto& args : bad) {
     const Result r = RunArgs(args);
@@ -540,6 +549,9 @@ TEST_F(Batch, OutputsThatNameOneFileAreRefusedBeforeTheRun) {
       {{in, "--xyz", Path("hard.velm")}, "the input document and --xyz" + same},
       {{"--square", "--trajectory", Path("x"), "--xyz", Path("x")}, "--trajectory and --xyz" + same},
       {{"--square", "--xyz", "-", "--out", "-"}, "--out - and --xyz -" + bothOut},
+      {{"--square", "--run-file", Path("x"), "--out", Path("x")}, "--out and --run-file" + same},
+      {{"--square", "--run-file", Path("x"), "--trajectory", Path("x")}, "--trajectory and --run-file" + same},
+      {{"--from", in, "--at", "0", "--out", Path("hard.velm")}, "--from and --out" + same},
   };
   for (const Case& c : cases) {
     const Result r = RunArgs(c.args);

@@ -41,7 +41,8 @@ deb=$(ls "$scratch"/out/velmora_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "velmora Depends: $depends"
 names() { tr ',|' '\n\n' <<<"$1" | awk '{print $1}'; }
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+# libhdf5-103-1: the run files (velmora-batch --run-file).
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libhdf5-103-1; do
   names "$depends" | grep -qxF "$package" || fail "velmora's Depends lacks $package"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -69,7 +70,7 @@ if [ -d "$build/python/velmora" ]; then
   python_deb=$(ls "$scratch"/out/python3-velmora_*.deb)
   python_depends=$(dpkg-deb -f "$python_deb" Depends)
   echo "python3-velmora Depends: $python_depends"
-  for package in python3 python3-numpy libc6; do
+  for package in python3 python3-numpy libc6 libhdf5-103-1; do
     names "$python_depends" | grep -qxF "$package" || fail "python3-velmora's Depends lacks $package"
   done
   python_contents=$(dpkg-deb -c "$python_deb" | awk '{print $6}')

@@ -9,6 +9,7 @@ namespace velmora {
   "Usage: velmora-batch [OPTION]... (INPUT.velm | --square)\n" \
   "  or:  velmora-batch --sweep POINTS.csv --summary OUT.csv [OPTION]...\n" \
   "                      [INPUT.velm | --square]\n" \
+  "  or:  velmora-batch --from RUN.h5 --at S [--out FILE] [--listing KIND]\n" \
   "  or:  velmora-batch (--help | --version)\n"
 
 const char* const kBatchSynopsis = VELMORA_BATCH_SYNOPSIS;
@@ -89,7 +90,19 @@ Results:
                             them; - writes them to standard output; default
                             none
       --every N             steps between trajectory rows, quantity rows, XYZ
-                            frames and pictures, 1 to 2147483647 (default 1)
+                            frames, pictures and the frames of a run file, 1
+                            to 2147483647 (default 1)
+
+Run files (H5MD, read by h5py, MDAnalysis and other HDF5 tools):
+      --run-file FILE       write the run into FILE as it goes: the positions,
+                            velocities and presence of the taons at step 0
+                            and every N steps, and what recomputes every step
+                            done; handed to the system at least once a second
+                            (default none)
+      --from RUN.h5         run nothing: take the state of a step of the run
+                            file RUN.h5, for --out and --listing, bit for bit
+                            what a run of that many steps gives
+      --at S                the step of --from, 0 to the run's last step
 
 Pictures (drawn offscreen as the main window draws; not in a build without Qt):
       --png FILE            draw the final scene into FILE, in the format its
@@ -173,8 +186,9 @@ Exit status:
      as "picture FILE: MESSAGE"; after a complete run the document and the
      listing are written before it. A sweep: a point faulted (the summary
      says which; the others ran)
-  4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
-     another refusal of the system; also --video without ffmpeg on PATH
+  4  an input/output error, reported as "velmora-batch: FILE: MESSAGE" (also
+     a run file that cannot be read, or a step it does not hold), or another
+     refusal of the system; also --video without ffmpeg on PATH
      (said before the first step) or a film ffmpeg could not encode; a
      sweep: also a point's document that could not be written
 
@@ -182,16 +196,12 @@ Examples:
   $ velmora-batch --steps 2000 --listing coordinates stable.velm
   $ velmora-batch --square --steps 100 --out square-100.velm
   $ velmora-batch --steps 50 --set A1=2 --trajectory t.csv in.velm
-     listing or final picture is written, while the trajectory and quantity
-     rows, the XYZ frames, the frames and the film of the steps completed
-     before the fault are kept. A picture that cannot be drawn is reported
-     as "picture FILE: MESSAGE"; after a complete run the document and the
-     listing are written before it. A sweep: a point faulted (the summary
-     says which; the others ran)
-  4  an input/output error, reported as "velmora-batch: FILE: MESSAGE", or
-     another refusal of the system; also --video without ffmpeg on PATH
-     (said before the first step) or a film ffmpeg could not encode; a
-     sweep: also a point's document that could not be written
+  $ velmora-batch --steps 500 --observables q.csv --every 10 in.velm
+  $ velmora-batch --steps 300 --trails 300 --png trails.png in.velm
+  $ velmora-batch --steps 2000 --every 10 --video film.mp4 in.velm
+  $ velmora-batch --sweep points.csv --steps 1000 --summary summary.csv in.velm
+  $ velmora-batch --steps 1000 --every 10 --run-file run.h5 in.velm
+  $ velmora-batch --from run.h5 --at 500 --out step-500.velm
 )";
 
 const char* const kBatchTryHelp = "Try 'velmora-batch --help' for more information.\n";

@@ -28,6 +28,7 @@ struct Parse {
   BatchOptions o;  // the main window's state at start: 2010B, Blockade, Gravoscope
   bool everyGiven = false;
   bool fpsGiven = false;
+  bool atGiven = false;
 };
 
 // A plain decimal count in [min, max].
@@ -147,6 +148,17 @@ constexpr OptionRule kOptionRules[] = {
        p.o.every = Count("--every", v, 1, kMaxSteps);
        p.everyGiven = true;
      }},
+    {"--run-file", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.runFilePath = FileName("--run-file", v);
+       if (v == kStandardOutput) throw UsageError("--run-file needs a file: a run file cannot go to standard output");
+     }},
+    {"--from", nullptr, [](Parse& p, const std::string& v) { p.o.fromPath = FileName("--from", v); }},
+    {"--at", nullptr,
+     [](Parse& p, const std::string& v) {
+       p.o.at = Count("--at", v, 0, kMaxSteps);
+       p.atGiven = true;
+     }},
     {"--png", nullptr, [](Parse& p, const std::string& v) { p.o.pictures.pngPath = FileName("--png", v); }},
     {"--frames", nullptr,
      [](Parse& p, const std::string& v) {
@@ -215,35 +227,35 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
   return i + 1;
 }
 
-// A sweep writes its summary and its documents, and nothing a lone run
-// writes.
-void CheckSweep(const BatchOptions& o, bool everyGiven) {
-  if (o.sweepPath.empty()) {
-    if (!o.summaryPath.empty() || !o.outDir.empty()) throw UsageError("--summary and --out-dir go with --sweep");
+// A step taken from a run file is the run's own: nothing of a run may be given.
+void CheckRecordedStep(const BatchOptions& o, bool atGiven) {
+  if (o.fromPath.empty()) {
+    if (atGiven) throw UsageError("--at goes with --from");
     return;
   }
-  if (o.summaryPath.empty()) throw UsageError("--sweep needs --summary");
-  const bool lone = o.listing != ListingKind::None || !o.outPath.empty() || !o.trajectoryPath.empty() ||
-                    !o.observablesPath.empty() || !o.xyzPath.empty() || everyGiven || o.pictures.Wanted();
-  if (lone)
-    throw UsageError("--sweep writes --summary and --out-dir, not --listing, --out, --trajectory, --observables, "
-                     "--xyz, --every, --png, --frames or --video");
-  if (o.square && !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+  if (!atGiven) throw UsageError("--from needs --at, the step to take");
+  if (o.square || !o.inputPath.empty()) throw UsageError("give either an input document, --square or --from");
+  if (o.steps != 0 || o.dt || !o.overrides.empty() || !(o.step == StepOptions{}) || !o.trajectoryPath.empty() ||
+      !o.observablesPath.empty() || !o.xyzPath.empty() || !o.sweepPath.empty() || !o.runFilePath.empty() ||
+      o.pictures.Wanted())
+    throw UsageError("--from takes the run file's own steps and options: only --at, --out, --listing, "
+                     "--engine, --threads and --quiet go with it");
 }
 
 // The rules between options, once all are read.
-void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven) {
+void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven, bool atGiven) {
   CheckSweep(o, everyGiven);
+  CheckRecordedStep(o, atGiven);
   if (everyGiven && o.trajectoryPath.empty() && o.observablesPath.empty() && o.xyzPath.empty() &&
-      o.pictures.framesDir.empty() && o.pictures.videoPath.empty())
-    throw UsageError("--every goes with --trajectory, --observables, --xyz, --frames or --video");
+      o.pictures.framesDir.empty() && o.pictures.videoPath.empty() && o.runFilePath.empty())
+    throw UsageError("--every goes with --trajectory, --observables, --xyz, --frames, --video or --run-file");
   if (fpsGiven && o.pictures.videoPath.empty()) throw UsageError("--fps goes with --video");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers || p.trails || p.colourBy != ColourBy::Group;
   if (drawing && !p.Wanted())
     throw UsageError("--size, --view, --scale, --numbers, --trails and --colour-by go with --png, --frames or --video");
-  if (o.sweepPath.empty() && o.square == !o.inputPath.empty())
+  if (o.sweepPath.empty() && o.fromPath.empty() && o.square == !o.inputPath.empty())
     throw UsageError("give either an input document or --square");
   for (const ParameterOverride& p : o.overrides)
     if (p.field == &TaonState::Dt && o.dt) throw UsageError("give Dt either by --dt or by --set Dt=, not both");
@@ -282,7 +294,7 @@ BatchOptions ParseBatchOptions(const std::vector<std::string>& args) {
     else i = TakeOption(args, i, p);
   }
   if (p.o.help || p.o.version) return p.o;
-  CheckTogether(p.o, p.everyGiven, p.fpsGiven);
+  CheckTogether(p.o, p.everyGiven, p.fpsGiven, p.atGiven);
   p.o.pictures.Taoscope = p.o.step.switches.taoscope;
   return p.o;
 }

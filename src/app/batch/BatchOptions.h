@@ -32,6 +32,9 @@ struct BatchOptions {
   std::string observablesPath;   // empty: no quantities written
   std::string xyzPath;           // extended XYZ frames; empty: none
   long long every = 1;           // steps between trajectory and quantity rows, XYZ frames and pictures
+  std::string runFilePath;       // empty: no run file
+  std::string fromPath;          // a run file to take a step's state from instead of running
+  long long at = 0;              // the step of fromPath
   PictureOptions pictures;
   std::string sweepPath;         // --sweep POINTS.csv: one run per row
   std::string summaryPath;       // the sweep's summary CSV; "-": standard output

@@ -20,6 +20,8 @@
 #include "documents/IoError.h"
 #include "documents/RecordPacking.h"
 #include "figures/FigureBuilder.h"
+#include "recording/GapBytes.h"
+#include "runfile/RunFileReader.h"
 #include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunSession.h"
@@ -76,6 +78,17 @@ void WriteResults(const BatchOptions& o, const TaonState& st, RecordBuffer& buff
   else if (!o.outPath.empty()) WriteDocument(o.outPath, st, buffer);
 }
 
+// --from RUN --at S: the state of step S, recomputed from the run file,
+// written as a run of S steps writes it.
+void WriteRecordedStep(const BatchOptions& o, std::ostream& out) {
+  const RunFile run = ReadRunFile(o.fromPath, Frames::None);
+  const auto engine = EngineFor(o);
+  const SeenStep seen = SeekRun(run, o.at, *engine);
+  RecordBuffer buffer;
+  PutGapBytes(seen.gaps, buffer);
+  WriteResults(o, seen.state, buffer, out);
+}
+
 int ReportUsageError(const UsageError& e, std::ostream& err) {
   err << "velmora-batch: " << e.what() << "\n" << kBatchSynopsis << kBatchTryHelp;
   return kExitUsage;
@@ -115,10 +128,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::unique_ptr<PictureWriter> writer = o.pictures.Wanted() ? makePictures(o.pictures) : nullptr;
     std::optional<PictureOutputs> pictures;
     if (writer) pictures.emplace(o.pictures, *writer, out);
+    if (!o.fromPath.empty()) {
+      WriteRecordedStep(o, out);
+      return kExitOk;
+    }
     LoadStart(o, st, buffer);
     if (pictures) pictures->CheckStart(st);
     auto engine = EngineFor(o);
-    RunOutputs outputs = MakeRunOutputs(o, pictures ? &*pictures : nullptr, out);
+    RunOutputs outputs = MakeRunOutputs(o, st, buffer, pictures ? &*pictures : nullptr, out);
     outputs.AfterStep(st, 0);
     Progress progress(err, showProgress && !o.quiet && o.steps > 0, o.steps);
     RunSession session(*engine, st, 0);

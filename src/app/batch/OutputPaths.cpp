@@ -111,11 +111,13 @@ std::optional<std::string> OutputPaths::FirstClash() const {
 void CheckOutputClashes(const BatchOptions& o) {
   OutputPaths paths;
   paths.AddInput("the input document", o.inputPath);
+  paths.AddInput("--from", o.fromPath);
   paths.AddStandardOutput("--listing", o.listing != ListingKind::None);
   paths.AddFile("--out", o.outPath);
   paths.AddFile("--trajectory", o.trajectoryPath);
   paths.AddFile("--observables", o.observablesPath);
   paths.AddFile("--xyz", o.xyzPath);
+  paths.AddFile("--run-file", o.runFilePath);
   paths.AddFile("--png", o.pictures.pngPath);
   paths.AddFile("--video", o.pictures.videoPath);
   paths.AddFolder("--frames", o.pictures.framesDir, IsFrameFileName);

@@ -7,6 +7,7 @@
 #include "documents/ObservablesCsv.h"
 #include "documents/TrajectoryCsv.h"
 #include "simulation/Observables.h"
+#include "RunFileOutput.h"
 
 namespace velmora {
 
@@ -128,7 +129,8 @@ class VideoOutput : public SampledOutput {
 
 }  // namespace
 
-RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::ostream& standardOutput) {
+RunOutputs MakeRunOutputs(const BatchOptions& o, const TaonState& start, const RecordBuffer& buffer,
+                          PictureOutputs* pictures, std::ostream& standardOutput) {
   RunOutputs outputs;
   // The trails first, so that every picture of a step draws its point.
   if (pictures != nullptr && o.pictures.trails > 0) outputs.Add(std::make_unique<TrailsOutput>(*pictures));
@@ -140,6 +142,7 @@ RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::
   if (!o.trajectoryPath.empty()) outputs.Add(std::make_unique<TrajectoryOutput>(o, standardOutput));
   if (!o.xyzPath.empty()) outputs.Add(std::make_unique<XyzOutput>(o, standardOutput));
   if (!o.observablesPath.empty()) outputs.Add(std::make_unique<ObservablesOutput>(o, standardOutput));
+  if (!o.runFilePath.empty()) outputs.Add(std::make_unique<RunFileOutput>(o, start, buffer));
   return outputs;
 }
 

@@ -9,6 +9,7 @@
 
 #include "BatchOptions.h"
 #include "RunOutput.h"
+#include "documents/RecordBuffer.h"
 
 namespace velmora {
 
@@ -32,8 +33,10 @@ class RunOutputs {
   std::vector<std::unique_ptr<RunOutput>> outputs_;
 };
 
-// The outputs the options ask for. `pictures` draws the frames (null when
-// no picture is wanted); "-" outputs write to standardOutput.
-RunOutputs MakeRunOutputs(const BatchOptions& o, PictureOutputs* pictures, std::ostream& standardOutput);
+// The outputs the options ask for, for a run from `start` (with the record
+// buffer it was read into). `pictures` draws the frames (null when no
+// picture is wanted); "-" outputs write to standardOutput.
+RunOutputs MakeRunOutputs(const BatchOptions& o, const TaonState& start, const RecordBuffer& buffer,
+                          PictureOutputs* pictures, std::ostream& standardOutput);
 
 }  // namespace velmora
