@@ -126,8 +126,8 @@ std::vector<const PlotPoints*> PlotWidget::AllPoints() const {
 QString PlotWidget::LegendText(const Series& s) const {
   const LeftOut out = LeftOutOf(s.points, yScale_);
   QString text = s.name;
-  if (out.notPositive > 0) text += tr(" (%n value(s) \u2264 0 not shown)", nullptr, out.notPositive);
-  if (out.notFinite > 0) text += tr(" (%n value(s) not finite, not shown)", nullptr, out.notFinite);
+  if (out.notPositive > 0) text += tr(" (not shown, \u2264 0: %1)").arg(out.notPositive);
+  if (out.notFinite > 0) text += tr(" (not shown, not finite: %1)").arg(out.notFinite);
   return text;
 }
 

@@ -92,6 +92,8 @@ class PlotWidget : public QWidget {
   QString HoverText(const Hover& hover) const;
   // The label the mouse shows now; empty when it is over no point.
   QString ShownHoverText() const;
+  // A series' legend entry, with what was left out.
+  QString LegendText(const Series& s) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -102,7 +104,6 @@ class PlotWidget : public QWidget {
   struct Layout;
   Layout Arrange(QSize size) const;
   std::vector<const PlotPoints*> AllPoints() const;
-  QString LegendText(const Series& s) const;
   QString TickLabel(double value, double step) const;
   void Paint(QPainter& p, QSize size) const;
   void PaintAxes(QPainter& p, const Layout& layout) const;
