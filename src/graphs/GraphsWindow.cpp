@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "appkit/Dialogs.h"
@@ -119,6 +120,7 @@ void GraphsWindow::Refresh() {
 }
 
 void GraphsWindow::showEvent(QShowEvent* event) {
+  if (screen() != nullptr) throttle_.SetInterval(RepaintThrottle::FrameMilliseconds(screen()->refreshRate()));
   history_.SetWatched(true);
   Refresh();
   QWidget::showEvent(event);

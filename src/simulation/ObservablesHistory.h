@@ -22,7 +22,7 @@ struct ObservablesSample {
 
 class ObservablesHistory {
  public:
-  // About 27 MB of samples at most.
+  // A sample takes 272 bytes: about 27 MB at the cap.
   static constexpr std::size_t kDefaultCap = 100000;
 
   // A cap below 2 is taken as 2.

@@ -1,8 +1,9 @@
 // Shows the graphs window over a real run and saves what the screen shows:
-//   velmora_graphs_preview DOCUMENT STEPS PICTURE.png [log]
+//   velmora_graphs_preview DOCUMENT STEPS PICTURE.png|- [log]
 // The document is run for STEPS steps with the window open, the events of
 // the window handled between steps as the main window's run loop does;
-// the window is then grabbed into PICTURE.png. For looking at the window
+// the window is then grabbed into PICTURE.png, or with "-" left open for
+// hovering and right clicks. For looking at the window
 // on an X server (tests/app/XSession.sh, Xvfb) and for its screenshots.
 
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   using namespace velmora;
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s DOCUMENT STEPS PICTURE.png [log]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DOCUMENT STEPS PICTURE.png|- [log]\n", argv[0]);
     return 2;
   }
   TaonState st;
@@ -51,5 +52,6 @@ int main(int argc, char** argv) {
   window.SetMarkerStep(steps / 2);
   window.Refresh();
   QApplication::processEvents();
+  if (std::string(argv[3]) == "-") return QApplication::exec();
   return window.grab().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }

@@ -210,6 +210,9 @@ PlotWidget::Frame PlotWidget::FrameFor(QSize size) const { return Arrange(size).
 
 QImage PlotWidget::Render(QSize size) const {
   QImage image(size, QImage::Format_RGB32);
+  // The screen's resolution, so the text takes the room Arrange gives it.
+  image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   image.fill(look_.background);
   QPainter p(&image);
   p.setFont(font());
