@@ -111,7 +111,7 @@ void GraphsWindow::Refresh() {
   for (std::size_t i = 0; i < kGraphCurves.size(); ++i) {
     if (!boxes_[i]->isChecked()) continue;
     const GraphCurve& curve = kGraphCurves[i];
-    series.push_back({tr(curve.name), ToQColor(curve.colour), PointsOf(history_, curve), 2.0, Qt::SolidLine});
+    series.push_back({tr(curve.name), ToQColor(curve.colour), PointsOf(history_, curve), 1.0, Qt::SolidLine});
   }
   plot_->SetSeries(std::move(series));
   const auto count = static_cast<int>(history_.Samples().size());

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -48,13 +50,23 @@ QColor ColourOf(const char* key) {
   return {};
 }
 
+// Whether a pixel is `colour` drawn over the black background at half
+// strength or more: the curves are antialiased lines one pixel wide.
+bool Tinted(QColor pixel, QColor colour) {
+  const int top = std::max({colour.red(), colour.green(), colour.blue()});
+  const double strength = static_cast<double>(std::max({pixel.red(), pixel.green(), pixel.blue()})) / top;
+  if (strength < 0.5) return false;
+  auto near = [strength](int drawn, int full) { return std::abs(drawn - strength * full) <= 3; };
+  return near(pixel.red(), colour.red()) && near(pixel.green(), colour.green()) && near(pixel.blue(), colour.blue());
+}
+
 // Pixels of `colour` inside the plot area (the legend and the tick labels
-// lie outside it).
+// lie outside it, the axes on its edge).
 int CountInPlot(const QImage& image, const PlotWidget::Frame& frame, QColor colour) {
-  const QRect plot = frame.plot.toAlignedRect().adjusted(1, 1, -1, -1);
+  const QRect plot = frame.plot.toAlignedRect().adjusted(2, 2, -2, -2);
   int n = 0;
   for (int y = plot.top(); y <= plot.bottom(); ++y)
-    for (int x = plot.left(); x <= plot.right(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    for (int x = plot.left(); x <= plot.right(); ++x) n += Tinted(image.pixelColor(x, y), colour) ? 1 : 0;
   return n;
 }
 
@@ -62,7 +74,7 @@ bool ColourNear(const QImage& image, QColor colour, double x, double y) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx) {
       const QPoint p(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
-      if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+      if (image.rect().contains(p) && Tinted(image.pixelColor(p), colour)) return true;
     }
   return false;
 }

@@ -6,8 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
-#include <QToolTip>
+#include <QLineF>
 
 namespace velmora {
 
@@ -216,16 +215,16 @@ QImage PlotWidget::Render(QSize size) const {
   image.fill(look_.background);
   QPainter p(&image);
   p.setFont(font());
-  Paint(p, size);
+  Paint(p, size, false);
   return image;
 }
 
 void PlotWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  Paint(p, size());
+  Paint(p, size(), true);
 }
 
-void PlotWidget::Paint(QPainter& p, QSize size) const {
+void PlotWidget::Paint(QPainter& p, QSize size, bool withHover) const {
   const Layout l = Arrange(size);
   const QFontMetrics fm(p.font());
   p.fillRect(QRect(QPoint(0, 0), size), look_.background);
@@ -263,7 +262,7 @@ void PlotWidget::Paint(QPainter& p, QSize size) const {
   }
   PaintAxes(p, l);
   PaintSeries(p, l);
-  PaintHover(p, l);
+  if (withHover) PaintHover(p, l);
 }
 
 void PlotWidget::PaintAxes(QPainter& p, const Layout& l) const {
@@ -311,15 +310,15 @@ void PlotWidget::PaintSeries(QPainter& p, const Layout& l) const {
   p.setRenderHint(QPainter::Antialiasing);
   for (const Series& s : series_) {
     p.setPen(QPen(s.colour, s.width, s.style, Qt::RoundCap, Qt::RoundJoin));
+    // Segments, not one polyline: a wide pen strokes a long, self-crossing
+    // polyline as one outline, many times slower.
+    std::vector<QLineF> segments;
     for (const PlotPoints& line : DrawnLines(s.points, l.frame.x, l.frame.y)) {
-      QPolygonF polygon;
-      for (const PlotPoint& point : line) polygon << QPointF(point.x, point.y);
-      // A lone point is drawn as a dot.
-      if (polygon.size() == 1)
-        p.drawPoint(polygon.front());
-      else
-        p.drawPolyline(polygon);
+      if (line.size() == 1) p.drawPoint(QPointF(line.front().x, line.front().y));  // a lone point, as a dot
+      for (std::size_t i = 1; i < line.size(); ++i)
+        segments.emplace_back(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y);
     }
+    p.drawLines(segments.data(), static_cast<int>(segments.size()));
   }
   p.restore();
 }
@@ -365,17 +364,12 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
                     (!hover || (hover->series == hover_->series && hover->index == hover_->index));
   if (same) return;
   hover_ = hover;
-  if (hover_)
-    QToolTip::showText(event->globalPosition().toPoint(), HoverText(*hover_), this);
-  else
-    QToolTip::hideText();
   update();
 }
 
 void PlotWidget::leaveEvent(QEvent*) {
   if (!hover_) return;
   hover_.reset();
-  QToolTip::hideText();
   update();
 }
 

@@ -85,9 +85,10 @@ class PlotWidget : public QWidget {
   void SetLook(const Look& look);
 
   Frame FrameFor(QSize size) const;
-  // The same picture as on screen, at `size`.
+  // The picture on screen, at `size`, without the hover label.
   QImage Render(QSize size) const;
-  // The point within reach of a pixel, and its label ("name: value (x label x)").
+  // The point within reach of a pixel, and its label ("name: value (x label x)"),
+  // which the widget draws in the plot's corner while the mouse is there.
   std::optional<Hover> HoverAt(QPointF pixel) const;
   QString HoverText(const Hover& hover) const;
   // The label the mouse shows now; empty when it is over no point.
@@ -105,7 +106,7 @@ class PlotWidget : public QWidget {
   Layout Arrange(QSize size) const;
   std::vector<const PlotPoints*> AllPoints() const;
   QString TickLabel(double value, double step) const;
-  void Paint(QPainter& p, QSize size) const;
+  void Paint(QPainter& p, QSize size, bool withHover) const;
   void PaintAxes(QPainter& p, const Layout& layout) const;
   void PaintSeries(QPainter& p, const Layout& layout) const;
   void PaintHover(QPainter& p, const Layout& layout) const;
