@@ -39,6 +39,8 @@ double RoundStep(double span, int maxTicks) {
 
 std::vector<double> LinearTicks(AxisRange range, int maxTicks, double minStep) {
   std::vector<double> ticks;
+  // A range wider than the largest double has no round step.
+  if (!std::isfinite(range.hi - range.lo)) return ticks;
   const double step = std::max(RoundStep(range.hi - range.lo, maxTicks), minStep);
   const double first = std::ceil(range.lo / step - kSlack);
   const double last = std::floor(range.hi / step + kSlack);
@@ -102,13 +104,14 @@ double AxisMap::Coordinate(double value) const {
   return scale_ == AxisScale::kLog ? std::log10(value) : value;
 }
 
+// In halves, exactly, so that a range from -1e308 to 1e308 has a width.
 double AxisMap::ToPixel(double value) const {
   if (hi_ == lo_) return (from_ + to_) / 2;
-  return from_ + (Coordinate(value) - lo_) / (hi_ - lo_) * (to_ - from_);
+  return from_ + (Coordinate(value) / 2 - lo_ / 2) / (hi_ / 2 - lo_ / 2) * (to_ - from_);
 }
 
 double AxisMap::FromPixel(double pixel) const {
-  const double c = to_ == from_ ? lo_ : lo_ + (pixel - from_) / (to_ - from_) * (hi_ - lo_);
+  const double c = to_ == from_ ? lo_ : lo_ + (pixel - from_) / (to_ - from_) * (hi_ / 2 - lo_ / 2) * 2;
   return scale_ == AxisScale::kLog ? std::pow(10.0, c) : c;
 }
 

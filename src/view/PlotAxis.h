@@ -22,7 +22,8 @@ struct AxisRange {
 double RoundStep(double span, int maxTicks);
 
 // The multiples of the round step for the range that lie in [lo, hi], the
-// step never below `minStep` (1 for an axis of whole steps).
+// step never below `minStep` (1 for an axis of whole steps); none for a
+// range wider than the largest double.
 std::vector<double> LinearTicks(AxisRange range, int maxTicks, double minStep = 0);
 
 // Ticks of a logarithmic axis over positive lo < hi: the powers of ten in

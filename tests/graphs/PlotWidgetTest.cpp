@@ -112,6 +112,16 @@ class PlotWidgetTest : public QObject {
     QCOMPARE(plot.ShownHoverText(), QString());
   }
 
+  // Values near the ends of double's range: no round ticks, but the line.
+  void aRangeBeyondTheLargestDoubleStillDraws() {
+    PlotWidget plot;
+    plot.resize(kSize);
+    const QColor red(255, 0, 0);
+    plot.SetSeries({Line("wide", red, {{0, -1e308}, {1, 0}, {2, 1e308}})});
+    const PlotWidget::Frame frame = plot.FrameFor(kSize);
+    QVERIFY(ColourNear(plot.Render(kSize), red, frame.x.ToPixel(1), frame.y.ToPixel(0)));
+  }
+
   void theEmptyTextStandsInForAPlotWithoutPoints() {
     PlotWidget plot;
     plot.resize(kSize);

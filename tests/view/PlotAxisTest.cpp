@@ -47,6 +47,7 @@ TEST(PlotAxis, LinearTicksAreTheMultiplesOfTheStepInTheRange) {
     for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], c.ticks[i], 1e-12 * std::abs(c.range.hi));
   }
   EXPECT_EQ(LinearTicks({-0.3, 0.3}, 6)[3], 0.0);  // exactly 0, for its label
+  EXPECT_TRUE(LinearTicks({-1e308, 1e308}, 6).empty());  // no step, and no endless loop
 }
 
 TEST(PlotAxis, LogTicksArePowersOfTenOrTheirRoundMultiples) {
@@ -81,6 +82,10 @@ TEST(PlotAxis, ValuesMapToPixelsAndBack) {
   EXPECT_DOUBLE_EQ(log.ToPixel(10), 100);
   EXPECT_NEAR(log.ToPixel(1000), 300, 1e-9);
   EXPECT_NEAR(log.FromPixel(200), 100, 1e-9);
+  const AxisMap huge(AxisScale::kLinear, {-1e308, 1e308}, 0, 100);
+  EXPECT_DOUBLE_EQ(huge.ToPixel(0), 50);
+  EXPECT_DOUBLE_EQ(huge.ToPixel(1e308), 100);
+  EXPECT_NEAR(huge.FromPixel(75), 5e307, 1e293);
   EXPECT_TRUE(Placeable(-1, AxisScale::kLinear));
   EXPECT_FALSE(Placeable(0, AxisScale::kLog));
   EXPECT_FALSE(Placeable(NAN, AxisScale::kLinear));
