@@ -227,6 +227,22 @@ std::size_t TakeOption(const std::vector<std::string>& args, std::size_t i, Pars
   return i + 1;
 }
 
+// A sweep writes its summary and its documents, and nothing a lone run
+// writes.
+void CheckSweep(const BatchOptions& o, bool everyGiven) {
+  if (o.sweepPath.empty()) {
+    if (!o.summaryPath.empty() || !o.outDir.empty()) throw UsageError("--summary and --out-dir go with --sweep");
+    return;
+  }
+  if (o.summaryPath.empty()) throw UsageError("--sweep needs --summary");
+  const bool lone = o.listing != ListingKind::None || !o.outPath.empty() || !o.trajectoryPath.empty() ||
+                    !o.observablesPath.empty() || !o.xyzPath.empty() || everyGiven || o.pictures.Wanted();
+  if (lone)
+    throw UsageError("--sweep writes --summary and --out-dir, not --listing, --out, --trajectory, --observables, "
+                     "--xyz, --every, --png, --frames or --video");
+  if (o.square && !o.inputPath.empty()) throw UsageError("give either an input document or --square");
+}
+
 // A step taken from a run file is the run's own: nothing of a run may be given.
 void CheckRecordedStep(const BatchOptions& o, bool atGiven) {
   if (o.fromPath.empty()) {
