@@ -249,6 +249,22 @@
         <source>Invalid numeric input</source>
         <translation>Nieprawidłowa wartość liczbowa</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1” nie jest poprawną liczbą zmiennoprzecinkową</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Błąd wejścia-wyjścia %1</translation>
+    </message>
+    <message>
+        <source>Taon %1 at (%2) cannot be drawn.</source>
+        <translation>Taonu %1 w punkcie (%2) nie da się narysować.</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -775,6 +791,120 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     <message>
         <source>Step:</source>
         <translation>Krok:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GraphsWindow</name>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Energia kinetyczna</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 1</source>
+        <translation>Energia kinetyczna, grupa 1</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 2</source>
+        <translation>Energia kinetyczna, grupa 2</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 3</source>
+        <translation>Energia kinetyczna, grupa 3</translation>
+    </message>
+    <message>
+        <source>|Momentum|</source>
+        <translation>|Pęd|</translation>
+    </message>
+    <message>
+        <source>Radius of gyration</source>
+        <translation>Promień bezwładności</translation>
+    </message>
+    <message>
+        <source>Smallest distance</source>
+        <translation>Najmniejsza odległość</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Graphs of the quantities over the run</source>
+        <translation>Wykresy wielkości w trakcie przebiegu</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>No samples yet: the curves grow as the run goes while this window is open.</source>
+        <translation>Brak jeszcze próbek: krzywe rosną w trakcie przebiegu, gdy to okno jest otwarte.</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Krzywe</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Oś</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Liniowa</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarytmiczna</translation>
+    </message>
+    <message>
+        <source>Linear axis</source>
+        <translation>Oś liniowa</translation>
+    </message>
+    <message>
+        <source>Logarithmic axis</source>
+        <translation>Oś logarytmiczna</translation>
+    </message>
+    <message>
+        <source>Samples: %1; steps between samples: %2</source>
+        <translation>Próbek: %1; kroków między próbkami: %2</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG…</source>
+        <translation>Zapisz wykresy jako PNG…</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV…</source>
+        <translation>Zapisz liczby jako CSV…</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG</source>
+        <translation>Zapisz wykresy jako PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV</source>
+        <translation>Zapisz liczby jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (nie pokazano, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (nie pokazano, nieskończone: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,22 @@
         <source>Invalid numeric input</source>
         <translation>Недопустимое числовое значение</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым числом с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>Taon %1 at (%2) cannot be drawn.</source>
+        <translation>Таон %1 в точке (%2) невозможно нарисовать.</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -775,6 +791,120 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>Step:</source>
         <translation>Шаг:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GraphsWindow</name>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Кинетическая энергия</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 1</source>
+        <translation>Кинетическая энергия, группа 1</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 2</source>
+        <translation>Кинетическая энергия, группа 2</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 3</source>
+        <translation>Кинетическая энергия, группа 3</translation>
+    </message>
+    <message>
+        <source>|Momentum|</source>
+        <translation>|Импульс|</translation>
+    </message>
+    <message>
+        <source>Radius of gyration</source>
+        <translation>Радиус инерции</translation>
+    </message>
+    <message>
+        <source>Smallest distance</source>
+        <translation>Наименьшее расстояние</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Graphs of the quantities over the run</source>
+        <translation>Графики величин в ходе расчёта</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <source>No samples yet: the curves grow as the run goes while this window is open.</source>
+        <translation>Выборок пока нет: кривые растут в ходе расчёта, пока это окно открыто.</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Кривые</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Ось</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Линейная</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Логарифмическая</translation>
+    </message>
+    <message>
+        <source>Linear axis</source>
+        <translation>Линейная ось</translation>
+    </message>
+    <message>
+        <source>Logarithmic axis</source>
+        <translation>Логарифмическая ось</translation>
+    </message>
+    <message>
+        <source>Samples: %1; steps between samples: %2</source>
+        <translation>Выборок: %1; шагов между выборками: %2</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG…</source>
+        <translation>Сохранить графики как PNG…</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV…</source>
+        <translation>Сохранить числа как CSV…</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG</source>
+        <translation>Сохранить графики как PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV</source>
+        <translation>Сохранить числа как CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (не показано, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (не показано, не конечные: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>

@@ -249,6 +249,22 @@
         <source>Invalid numeric input</source>
         <translation>Неприпустиме числове значення</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не є правильним числом з рухомою комою</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не є правильним цілим числом</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Помилка введення-виведення %1</translation>
+    </message>
+    <message>
+        <source>Taon %1 at (%2) cannot be drawn.</source>
+        <translation>Таон %1 у точці (%2) неможливо намалювати.</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -775,6 +791,120 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>Step:</source>
         <translation>Крок:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GraphsWindow</name>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Кінетична енергія</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 1</source>
+        <translation>Кінетична енергія, група 1</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 2</source>
+        <translation>Кінетична енергія, група 2</translation>
+    </message>
+    <message>
+        <source>Kinetic energy, group 3</source>
+        <translation>Кінетична енергія, група 3</translation>
+    </message>
+    <message>
+        <source>|Momentum|</source>
+        <translation>|Імпульс|</translation>
+    </message>
+    <message>
+        <source>Radius of gyration</source>
+        <translation>Радіус інерції</translation>
+    </message>
+    <message>
+        <source>Smallest distance</source>
+        <translation>Найменша відстань</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Графіки</translation>
+    </message>
+    <message>
+        <source>Graphs of the quantities over the run</source>
+        <translation>Графіки величин протягом розрахунку</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>крок</translation>
+    </message>
+    <message>
+        <source>No samples yet: the curves grow as the run goes while this window is open.</source>
+        <translation>Вибірок ще немає: криві ростуть під час розрахунку, поки це вікно відкрите.</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Криві</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Вісь</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Лінійна</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Логарифмічна</translation>
+    </message>
+    <message>
+        <source>Linear axis</source>
+        <translation>Лінійна вісь</translation>
+    </message>
+    <message>
+        <source>Logarithmic axis</source>
+        <translation>Логарифмічна вісь</translation>
+    </message>
+    <message>
+        <source>Samples: %1; steps between samples: %2</source>
+        <translation>Вибірок: %1; кроків між вибірками: %2</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG…</source>
+        <translation>Зберегти графіки як PNG…</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV…</source>
+        <translation>Зберегти числа як CSV…</translation>
+    </message>
+    <message>
+        <source>Save Graphs as PNG</source>
+        <translation>Зберегти графіки як PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Numbers as CSV</source>
+        <translation>Зберегти числа як CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (не показано, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (не показано, нескінченні: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,11 @@ class IoError;
 // unchanged, and the file's path as the second (when the error names one).
 QString FileErrorText(const IoError& error);
 
+// A message of the core as an error box shows it: line by line in the
+// interface's language, the values it carries (a number, a taon, a code)
+// unchanged.
+QString ShownCoreMessage(const char* message);
+
 class ErrorGuard {
  public:
   ErrorGuard(Dialogs& dialogs, QWidget* parent) : dialogs_(&dialogs), parent_(parent) {}

@@ -34,21 +34,33 @@ struct Shown {
   const char* installed; // the translation chosen, empty for English
   QStringList menus;     // the menu bar's titles
   const char* newCommand, *exitCommand, *run, *listing, *zoomOut, *editorTitle, *fileNotFound;
+  // A drawing fault naming its taon, and a number that did not convert.
+  const char* drawingFault, *badNumber;
 };
 
 const Shown kShown[] = {
     {"uk", "uk", {"Файл", "Вигляд", "Довідка"}, "Створити", "Вихід", "Пуск", "Таблиця", "Зменшити",
-     " Редагування значень гравона або таона", "Файл не знайдено"},
+     " Редагування значень гравона або таона", "Файл не знайдено",
+     "Переповнення з рухомою комою\nТаон 3 у точці (1E30, 0, -1) неможливо намалювати.",
+     "«1,2,3» не є правильним числом з рухомою комою"},
     {"ru", "ru", {"Файл", "Вид", "Справка"}, "Создать", "Выход", "Пуск", "Таблица", "Уменьшить",
-     " Редактирование значений гравона или таона", "Файл не найден"},
+     " Редактирование значений гравона или таона", "Файл не найден",
+     "Переполнение с плавающей точкой\nТаон 3 в точке (1E30, 0, -1) невозможно нарисовать.",
+     "«1,2,3» не является допустимым числом с плавающей точкой"},
     {"pl", "pl", {"Plik", "Widok", "Pomoc"}, "Nowy", "Zakończ", "Start", "Tabela", "Pomniejsz",
-     " Edycja wartości grawonu lub taonu", "Nie znaleziono pliku"},
+     " Edycja wartości grawonu lub taonu", "Nie znaleziono pliku",
+     "Nadmiar zmiennoprzecinkowy\nTaonu 3 w punkcie (1E30, 0, -1) nie da się narysować.",
+     "„1,2,3” nie jest poprawną liczbą zmiennoprzecinkową"},
     // No translation: English.
     {"de", "", {"File", "View", "Help"}, "New", "Exit", "Go", "Listing", "Zoom out",
-     " Editing of gravon's or taon's values", "File not found"},
+     " Editing of gravon's or taon's values", "File not found",
+     "Floating point overflow\nTaon 3 at (1E30, 0, -1) cannot be drawn.",
+     "'1,2,3' is not a valid floating point value"},
     // English first wins over a later language that has a translation.
     {"en:ru", "", {"File", "View", "Help"}, "New", "Exit", "Go", "Listing", "Zoom out",
-     " Editing of gravon's or taon's values", "File not found"},
+     " Editing of gravon's or taon's values", "File not found",
+     "Floating point overflow\nTaon 3 at (1E30, 0, -1) cannot be drawn.",
+     "'1,2,3' is not a valid floating point value"},
 };
 
 const Shown* ShownForThisRun() {
@@ -109,6 +121,11 @@ class LanguageTest : public QObject {
   // buttons follow where Qt's translation is installed.
   void messagesAndQtsOwnTextsFollow() {
     QCOMPARE(FileErrorText(IoError(IoCode::FileNotFound)), QString::fromUtf8(shown_->fileNotFound));
+    QCOMPARE(ShownCoreMessage("Floating point overflow\nTaon 3 at (1E30, 0, -1) cannot be drawn."),
+             QString::fromUtf8(shown_->drawingFault));
+    QCOMPARE(ShownCoreMessage("'1,2,3' is not a valid floating point value"), QString::fromUtf8(shown_->badNumber));
+    // A text of no known shape is shown as it is.
+    QCOMPARE(ShownCoreMessage("Taon cannot be drawn."), QStringLiteral("Taon cannot be drawn."));
     const QString qtBase = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
                                .filePath(QStringLiteral("qtbase_%1.qm").arg(QString::fromUtf8(shown_->installed)));
     if (*shown_->installed == '\0' || !QFileInfo::exists(qtBase))
