@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "BatchRun.h"
 #include "ChildRun.h"
 #include "ScratchFolder.h"
@@ -32,17 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunArgs(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err, false);
-  return {status, out.str(), err.str()};
-}
+using batchtest::Result;
+using batchtest::RunArgs;
 
 class Batch : public ScratchFolder {};
 
@@ -370,14 +362,7 @@ std::string RowsOf(const TaonState& st, long long step) {
   return rows;
 }
 
-TaonState ReadState(const std::string& path) {
-  TaonState st;
-  st.TaonCount = 60;
-  RecordBuffer buffer;
-  ReadDocument(path, buffer, OpenStyle::Strict);
-  UnpackRecord(buffer, st);
-  return st;
-}
+using batchtest::ReadState;
 
 // A trajectory holds, every N steps, the states that chained runs of N
 // steps each write as documents.

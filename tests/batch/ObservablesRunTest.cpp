@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "BatchRun.h"
 #include "ScratchFolder.h"
 #include "documents/Document.h"
@@ -30,14 +31,7 @@ class ObservablesRun : public ScratchFolder {
     if (err != nullptr) *err = e.str();
     return status;
   }
-  TaonState Read(const std::string& path) {
-    TaonState st;
-    st.TaonCount = 60;
-    RecordBuffer buffer;
-    ReadDocument(path, buffer, OpenStyle::Strict);
-    UnpackRecord(buffer, st);
-    return st;
-  }
+  static TaonState Read(const std::string& path) { return batchtest::ReadState(path); }
   std::string RowOf(const std::string& document, long long step) {
     std::string row;
     AppendObservablesRow(row, step, ObservablesOf(Read(document)));

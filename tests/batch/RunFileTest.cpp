@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "BatchRun.h"
 #include "ScratchFolder.h"
 #include "runfile/RunFileWriter.h"
@@ -27,17 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunArgs(const Args& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err, false);
-  return {status, out.str(), err.str()};
-}
+using batchtest::Result;
+using batchtest::RunArgs;
 
 Args Joined(Args a, const Args& b) {
   a.insert(a.end(), b.begin(), b.end());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "BatchRun.h"
 #include "ScratchFolder.h"
 #include "SweepCsv.h"
@@ -22,26 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using batchtest::Result;
+using batchtest::RunArgs;
 
-Result RunArgs(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunBatch(args, out, err, false);
-  return {status, out.str(), err.str()};
-}
-
-TaonState ReadState(const std::string& path) {
-  TaonState st;
-  st.TaonCount = 60;
-  RecordBuffer buffer;
-  ReadDocument(path, buffer, OpenStyle::Strict);
-  UnpackRecord(buffer, st);
-  return st;
-}
+using batchtest::ReadState;
 
 std::string DistanceText(Extended d) {
   char text[64];
