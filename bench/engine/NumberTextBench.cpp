@@ -1,7 +1,8 @@
 // What writing one sampled step of a trajectory costs: the CSV rows of the
 // lattice fixture's 60 taons after 50 steps (360 numbers), in the listing's
 // 15-digit text and in the files' text that keeps every bit, side by side
-// with one step of the fast engine on one thread (StepBench).
+// with one step of the fast engine on one thread (StepBench), and with the
+// files' text found by the plain search the fast method is tested against.
 //
 //   velmora-bench --benchmark_filter=TrajectoryRows --benchmark_repetitions=5
 
@@ -39,8 +40,9 @@ void TrajectoryRowsFileText(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(rows.size());
 }
 
-// The same rows with the 15-digit text the CSV held before.
-void TrajectoryRowsListingText(benchmark::State& state) {
+// The same rows built by hand with the given number text.
+template <typename NumberText>
+void RowsWith(benchmark::State& state, NumberText text) {
   const TaonState st = MovedLattice();
   std::string rows;
   for (auto _ : state) {
@@ -49,7 +51,7 @@ void TrajectoryRowsListingText(benchmark::State& state) {
       if (!st.IsPresent(i)) continue;
       rows += "50," + std::to_string(i);
       for (Extended v : {st.CoordX[i], st.CoordY[i], st.CoordZ[i], st.VeloX[i], st.VeloY[i], st.VeloZ[i]})
-        rows += "," + FloatToText(v, '.');
+        rows += "," + text(v);
       rows += '\n';
     }
     benchmark::DoNotOptimize(rows.data());
@@ -57,8 +59,17 @@ void TrajectoryRowsListingText(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(rows.size());
 }
 
+// With the 15-digit text the CSV held before.
+void TrajectoryRowsListingText(benchmark::State& state) {
+  RowsWith(state, [](Extended v) { return FloatToText(v, '.'); });
+}
+
+// With the files' text found by the plain print-and-read-back search.
+void TrajectoryRowsSearchedText(benchmark::State& state) { RowsWith(state, FileNumberTextBySearch); }
+
 BENCHMARK(TrajectoryRowsFileText);
 BENCHMARK(TrajectoryRowsListingText);
+BENCHMARK(TrajectoryRowsSearchedText);
 
 }  // namespace
 }  // namespace velmora

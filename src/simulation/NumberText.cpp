@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "ShortestDecimal.h"
+
 #include <locale.h>
 
 #include <algorithm>
@@ -163,6 +165,15 @@ std::string FloatToText(Extended value, char decimalSeparator) {
 }
 
 std::string FileNumberText(Extended value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  std::string text;
+  if (ShortestDecimalText(value, text)) return text;
+  return ShortestTextThatReadsBack(value);
+}
+
+std::string FileNumberTextBySearch(Extended value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return std::signbit(value) ? "-0" : "0";

@@ -29,6 +29,13 @@ std::string FloatToText(Extended value, char decimalSeparator);
 // for the non-finite values.
 std::string FileNumberText(Extended value);
 
+// The same text found the plain way, by printing with ever fewer digits and
+// reading back with strtold: slow, but evidently right. FileNumberText
+// computes the digits by integer arithmetic where that covers the value
+// (ShortestDecimal.h) and falls back on this elsewhere; the tests hold the
+// two to the same bytes.
+std::string FileNumberTextBySearch(Extended value);
+
 // Accepts optional blanks, an optional sign, digits with at most one
 // `decimalSeparator`, an optional exponent (E or e, optional sign, digits),
 // optional blanks; also "INF", "-INF" and "NAN" as FloatToText writes them.
