@@ -353,6 +353,7 @@ QString PlotWidget::HoverText(const Hover& hover) const {
   const PlotPoint& point = s.points.at(hover.index);
   const QString x = wholeX_ ? QString::number(static_cast<long long>(std::llround(point.x))) : number_(point.x);
   const QString where = xLabel_.isEmpty() ? x : xLabel_ + QLatin1Char(' ') + x;
+  if (s.name.isEmpty()) return QStringLiteral("%1 (%2)").arg(number_(point.y), where);
   return tr("%1: %2 (%3)").arg(s.name, number_(point.y), where);
 }
 

@@ -64,10 +64,13 @@ class PlotWidget : public QWidget {
   void SetSeries(std::vector<Series> series);
   const std::vector<Series>& SeriesShown() const { return series_; }
   void SetLegendLines(std::vector<LegendLine> lines);
+  const std::vector<LegendLine>& LegendLinesShown() const { return legendLines_; }
   // One line under the plot.
   void SetNote(const QString& note);
+  const QString& Note() const { return note_; }
   // Written in place of the plot while no series has a point to draw.
   void SetEmptyText(const QString& text);
+  const QString& EmptyText() const { return emptyText_; }
   void SetXLabel(const QString& label);
   void SetYScale(AxisScale scale);
   AxisScale YScale() const { return yScale_; }
@@ -87,8 +90,9 @@ class PlotWidget : public QWidget {
   Frame FrameFor(QSize size) const;
   // The picture on screen, at `size`, without the hover label.
   QImage Render(QSize size) const;
-  // The point within reach of a pixel, and its label ("name: value (x label x)"),
-  // which the widget draws in the plot's corner while the mouse is there.
+  // The point within reach of a pixel, and its label ("name: value (x label x)",
+  // without "name: " for a series without a name), which the widget draws
+  // in the plot's corner while the mouse is there.
   std::optional<Hover> HoverAt(QPointF pixel) const;
   QString HoverText(const Hover& hover) const;
   // The label the mouse shows now; empty when it is over no point.
