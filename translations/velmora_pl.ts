@@ -330,6 +330,18 @@
         <source>No curve yet: B, C and D of both groups must be above 0.</source>
         <translation>Brak krzywej: B, C i D obu grup muszą być większe od 0.</translation>
     </message>
+    <message>
+        <source>%1 to %2 for 0 &lt; r ≤ %3</source>
+        <translation>od %1 do %2 dla 0 &lt; r ≤ %3</translation>
+    </message>
+    <message>
+        <source>Group 1 force chart</source>
+        <translation>Wykres siły grupy 1</translation>
+    </message>
+    <message>
+        <source>Groups 2 and 3 force chart</source>
+        <translation>Wykres siły grup 2 i 3</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -775,6 +787,21 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     <message>
         <source>Step:</source>
         <translation>Krok:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (nie pokazano, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (nie pokazano, nieskończone lub NaN: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>

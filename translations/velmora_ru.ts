@@ -330,6 +330,18 @@
         <source>No curve yet: B, C and D of both groups must be above 0.</source>
         <translation>Кривой пока нет: B, C и D обеих групп должны быть больше 0.</translation>
     </message>
+    <message>
+        <source>%1 to %2 for 0 &lt; r ≤ %3</source>
+        <translation>от %1 до %2 при 0 &lt; r ≤ %3</translation>
+    </message>
+    <message>
+        <source>Group 1 force chart</source>
+        <translation>График силы группы 1</translation>
+    </message>
+    <message>
+        <source>Groups 2 and 3 force chart</source>
+        <translation>График силы групп 2 и 3</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -775,6 +787,21 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>Step:</source>
         <translation>Шаг:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (не показано, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (не показано, бесконечные или NaN: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,8 @@ constexpr double kFlattening = 10;
 // Room above and below the values, as a share of their range.
 constexpr double kPad = 0.06;
 constexpr double kFontPoints = 7.5;
+// Ticks closer than the plotting widget's own, for the small font.
+const QSize kTickSpacing(40, 20);
 const QColor kText(255, 255, 255);
 // A legend line whose curve no longer follows the fields.
 const QColor kStale(150, 150, 150);
@@ -119,6 +121,7 @@ PlotWidget* MakePlot(QWidget* parent, char separator, const QString& name) {
   font.setPointSizeF(kFontPoints);
   plot->setFont(font);
   plot->setAccessibleName(name);
+  plot->SetTickSpacing(kTickSpacing);
   plot->SetXLabel(QStringLiteral("r"));
   const QChar sep = QChar::fromLatin1(separator);
   plot->SetDecimalSeparator(sep);

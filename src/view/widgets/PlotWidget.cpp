@@ -15,8 +15,6 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kSwatch = 16;        // the line drawn before a legend entry
 constexpr double kHoverReach = 12;  // pixels from a point that still name it
-constexpr int kXTickSpacing = 80;   // pixels between x ticks, at least
-constexpr int kYTickSpacing = 28;
 
 QString DefaultNumber(double value) { return QString::number(value, 'g', 6); }
 
@@ -111,6 +109,11 @@ void PlotWidget::SetDecimalSeparator(QChar separator) {
   update();
 }
 
+void PlotWidget::SetTickSpacing(QSize pixels) {
+  tickSpacing_ = pixels.expandedTo(QSize(1, 1));
+  update();
+}
+
 void PlotWidget::SetLook(const Look& look) {
   look_ = look;
   update();
@@ -174,7 +177,7 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
   const std::optional<PlotExtent> extent = ExtentOf(AllPoints(), yScale_);
   l.frame.empty = !extent;
   const bool fixedY = yRange_ && (yScale_ == AxisScale::kLinear || yRange_->lo > 0) && yRange_->hi > yRange_->lo;
-  const int yMax = std::max(2, static_cast<int>(plotHeight / kYTickSpacing));
+  const int yMax = std::max(2, static_cast<int>(plotHeight / tickSpacing_.height()));
   AxisRange yRange = fixedY ? *yRange_ : AxisRange{};
   if (!fixedY && extent)
     yRange = yScale_ == AxisScale::kLog ? LogRange(extent->y.lo, extent->y.hi)
@@ -197,7 +200,7 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
   AxisRange xRange = xRange_ && xRange_->hi > xRange_->lo ? *xRange_ : AxisRange{};
   if (!(xRange_ && xRange_->hi > xRange_->lo) && extent)
     xRange = extent->x.hi > extent->x.lo ? extent->x : LinearRange(extent->x.lo, extent->x.hi, 2);
-  const int xMax = std::max(2, static_cast<int>(l.frame.plot.width() / kXTickSpacing));
+  const int xMax = std::max(2, static_cast<int>(l.frame.plot.width() / tickSpacing_.width()));
   l.xTicks = LinearTicks(xRange, xMax, wholeX_ ? 1 : 0);
   l.xStep = std::max(RoundStep(xRange.hi - xRange.lo, xMax), wholeX_ ? 1.0 : 0.0);
   l.frame.x = AxisMap(AxisScale::kLinear, xRange, l.frame.plot.left(), l.frame.plot.right());

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -86,6 +87,9 @@ class PlotWidget : public QWidget {
   void SetNumberText(std::function<QString(double)> number);
   void SetDecimalSeparator(QChar separator);
   void SetLook(const Look& look);
+  // The least room between ticks, in pixels across (x) and up (y): a small
+  // plot with a small font takes closer ticks.
+  void SetTickSpacing(QSize pixels);
 
   Frame FrameFor(QSize size) const;
   // The picture on screen, at `size`, without the hover label.
@@ -126,6 +130,7 @@ class PlotWidget : public QWidget {
   std::function<QString(double)> number_;
   QChar separator_ = QLatin1Char('.');
   Look look_;
+  QSize tickSpacing_{80, 28};
   std::optional<Hover> hover_;
 };
 
