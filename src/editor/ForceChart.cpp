@@ -102,7 +102,8 @@ void ShowCurves(PlotWidget& plot, const std::vector<Shown>& shown, double factor
     const double pad = v.hi == v.lo ? 1 : (v.hi - v.lo) * kPad;
     plot.SetXRange(AxisRange{0, rMax});
     plot.SetYRange(AxisRange{v.lo - pad, v.hi + pad});
-    legend.push_back({ForceChart::tr("%1 to %2 for 0 < r \u2264 %3").arg(number(v.lo), number(v.hi), number(rMax)), kText});
+    const QString extremes = ForceChart::tr("%1 to %2 for 0 < r \u2264 %3");
+    legend.push_back({extremes.arg(number(v.lo), number(v.hi), number(rMax)), kText});
     if (v.allLo < v.lo || v.allHi > v.hi) {
       QString beyond = v.allLo < v.lo ? number(v.allLo) : QString();
       if (v.allHi > v.hi)
@@ -122,6 +123,7 @@ PlotWidget* MakePlot(QWidget* parent, char separator, const QString& name) {
   plot->setFont(font);
   plot->setAccessibleName(name);
   plot->SetTickSpacing(kTickSpacing);
+  plot->SetWrapped(true);
   plot->SetXLabel(QStringLiteral("r"));
   const QChar sep = QChar::fromLatin1(separator);
   plot->SetDecimalSeparator(sep);

@@ -1,7 +1,8 @@
 // The plotting widget: curves drawn where their points map, a log axis that
 // leaves out what it cannot place and says so, the marker, the hover label,
-// the tick spacing.
+// the tick spacing, wrapped texts.
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "QtTests.h"
@@ -157,6 +158,33 @@ class PlotWidgetTest : public QObject {
                             .arg(vertical)
                             .arg(closeHorizontal)
                             .arg(horizontal)));
+  }
+
+  // A narrow plot's long title and note wrap onto more lines, taking room
+  // from the plot, rather than being cut short.
+  void wrappedTextsTakeTheLinesTheyNeed() {
+    const QSize size(180, 240);
+    PlotWidget plot;
+    plot.resize(size);
+    const QString note = "a note far too long for one line of a plot this narrow, cut or wrapped";
+    plot.SetTitle("a title that needs more than one line here");
+    plot.SetNote(note);
+    plot.SetSeries({Line("", QColor(255, 0, 0), {{0, 0}, {1, 1}})});
+    const int h = QFontMetrics(plot.font()).height();
+    auto textBelowTicks = [&] {
+      const QImage image = plot.Render(size);
+      int n = 0;
+      for (int y = static_cast<int>(plot.FrameFor(size).plot.bottom()) + h + 4; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) n += image.pixelColor(x, y) != QColor(0, 0, 0) ? 1 : 0;
+      return n;
+    };
+    const QRectF cut = plot.FrameFor(size).plot;
+    const int cutText = textBelowTicks();
+    plot.SetWrapped(true);
+    const QRectF wrapped = plot.FrameFor(size).plot;
+    QVERIFY(wrapped.top() >= cut.top() + h);
+    QVERIFY(wrapped.bottom() <= cut.bottom() - h);
+    QVERIFY2(textBelowTicks() > cutText * 13 / 10, qPrintable(QString("%1, %2").arg(textBelowTicks()).arg(cutText)));
   }
 
   // Values near the ends of double's range: no round ticks, but the line.

@@ -90,6 +90,10 @@ class PlotWidget : public QWidget {
   // The least room between ticks, in pixels across (x) and up (y): a small
   // plot with a small font takes closer ticks.
   void SetTickSpacing(QSize pixels);
+  // Whether the title, the legend lines and the note wrap onto as many
+  // lines as they need (for a narrow plot) rather than being cut short
+  // with an ellipsis.
+  void SetWrapped(bool wrapped);
 
   Frame FrameFor(QSize size) const;
   // The picture on screen, at `size`, without the hover label.
@@ -115,6 +119,7 @@ class PlotWidget : public QWidget {
   std::vector<const PlotPoints*> AllPoints() const;
   QString TickLabel(double value, double step) const;
   void Paint(QPainter& p, QSize size, bool withHover) const;
+  void DrawLineOfText(QPainter& p, const QRect& rect, const QString& text) const;
   void PaintAxes(QPainter& p, const Layout& layout) const;
   void PaintSeries(QPainter& p, const Layout& layout) const;
   void PaintHover(QPainter& p, const Layout& layout) const;
@@ -131,6 +136,7 @@ class PlotWidget : public QWidget {
   QChar separator_ = QLatin1Char('.');
   Look look_;
   QSize tickSpacing_{80, 28};
+  bool wrapped_ = false;
   std::optional<Hover> hover_;
 };
 
