@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "editor/ForceCurves.h"
-#include "view/widgets/PlotWidget.h"
 #include "simulation/ForceSwitches.h"
+#include "view/widgets/PlotWidget.h"
 
 namespace velmora {
 

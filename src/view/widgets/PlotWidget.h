@@ -66,7 +66,7 @@ class PlotWidget : public QWidget {
   const std::vector<Series>& SeriesShown() const { return series_; }
   void SetLegendLines(std::vector<LegendLine> lines);
   const std::vector<LegendLine>& LegendLinesShown() const { return legendLines_; }
-  // One line under the plot.
+  // A line under the plot (or more, wrapped).
   void SetNote(const QString& note);
   const QString& Note() const { return note_; }
   // Written in place of the plot while no series has a point to draw.
