@@ -346,6 +346,18 @@
         <source>No curve yet: B, C and D of both groups must be above 0.</source>
         <translation>Brak krzywej: B, C i D obu grup muszą być większe od 0.</translation>
     </message>
+    <message>
+        <source>%1 to %2 for 0 &lt; r ≤ %3</source>
+        <translation>od %1 do %2 dla 0 &lt; r ≤ %3</translation>
+    </message>
+    <message>
+        <source>Group 1 force chart</source>
+        <translation>Wykres siły grupy 1</translation>
+    </message>
+    <message>
+        <source>Groups 2 and 3 force chart</source>
+        <translation>Wykres siły grup 2 i 3</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -346,6 +346,18 @@
         <source>No curve yet: B, C and D of both groups must be above 0.</source>
         <translation>Кривої ще немає: B, C і D обох груп мають бути більші за 0.</translation>
     </message>
+    <message>
+        <source>%1 to %2 for 0 &lt; r ≤ %3</source>
+        <translation>від %1 до %2 при 0 &lt; r ≤ %3</translation>
+    </message>
+    <message>
+        <source>Group 1 force chart</source>
+        <translation>Графік сили групи 1</translation>
+    </message>
+    <message>
+        <source>Groups 2 and 3 force chart</source>
+        <translation>Графік сили груп 2 і 3</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPainterPath>
+#include <QVBoxLayout>
 
 #include "appkit/WindowLook.h"
 #include "simulation/NumberText.h"
@@ -15,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-const QColor kBackground(0, 0, 0);
 // Where a curve that grows without bound toward r = 0 is given its range,
 // as a share of the distances shown.
 constexpr double kShapeFrom = 0.1;
@@ -24,149 +23,134 @@ constexpr double kShapeFrom = 0.1;
 // drawn flat. When the whole range is more than this many times as tall as
 // the range from kShapeFrom on, the latter is taken.
 constexpr double kFlattening = 10;
-const QColor kAxis(128, 128, 128);
+// Room above and below the values, as a share of their range.
+constexpr double kPad = 0.06;
+constexpr double kFontPoints = 7.5;
+// Ticks closer than the plotting widget's own, for the small font.
+const QSize kTickSpacing(40, 20);
 const QColor kText(255, 255, 255);
+// A legend line whose curve no longer follows the fields.
+const QColor kStale(150, 150, 150);
+const QColor kBetween(64, 64, 64);
 
-struct Series {
+struct Shown {
   const ForceCurve* curve;
   QColor colour;
-  Qt::PenStyle style;
   double width;
-  double factor;  // the pair factor the values are drawn with
+  Qt::PenStyle style;
 };
 
-struct LegendLine {
-  QString text;
-  QColor colour;
-};
+// How the vertical range is chosen: from every value, from the distances
+// from kShapeFrom * rMax on (a curve that grows without bound toward r = 0
+// keeps its shape visible), or from those distances only when the values
+// before them would flatten the rest.
+enum class RangeRule { kAll, kShape, kShapeIfFlattened };
 
-// Value range of all series at distances from rFrom on, always including 0.
-std::pair<double, double> ValueRange(const std::vector<Series>& series, double rFrom = 0) {
+// The values a chart's range is made for (always including 0), and those
+// of all its samples.
+struct ValueRanges {
   double lo = 0, hi = 0;
-  for (const Series& s : series)
+  double allLo = 0, allHi = 0;
+  double shapeFrom = 0;
+};
+
+// The smallest and largest drawn value at distances from rFrom on, with 0.
+std::pair<double, double> ValuesFrom(const std::vector<Shown>& shown, double factor, double rFrom) {
+  double lo = 0, hi = 0;
+  for (const Shown& s : shown)
     for (std::size_t k = 0; k < s.curve->values.size(); ++k) {
       if (s.curve->r[k] < rFrom) continue;
-      lo = std::min(lo, s.factor * s.curve->values[k]);
-      hi = std::max(hi, s.factor * s.curve->values[k]);
+      lo = std::min(lo, factor * s.curve->values[k]);
+      hi = std::max(hi, factor * s.curve->values[k]);
     }
   return {lo, hi};
 }
 
-class Panel {
- public:
-  Panel(QPainter& painter, QRect area, std::function<QString(double)> number)
-      : p_(painter), area_(area), number_(std::move(number)) {}
-
-  // How the vertical range is chosen: from every value, from the distances
-  // from kShapeFrom * rMax on (a curve that grows without bound toward
-  // r = 0 keeps its shape visible), or from those distances only when the
-  // values before them would flatten the rest. The values beyond the range
-  // are named.
-  enum class Range { kAll, kShape, kShapeIfFlattened };
-
-  // `note` is written in place of a plot when no series has values.
-  void Draw(const QString& title, const std::vector<LegendLine>& legend,
-            const std::vector<Series>& series, const QString& note, Range range = Range::kAll) {
-    range_ = range;
-    p_.fillRect(area_, kBackground);
-    const QFontMetrics fm = p_.fontMetrics();
-    int y = area_.top() + 2;
-    QFont bold = p_.font();
-    bold.setBold(true);
-    p_.save();
-    p_.setFont(bold);
-    p_.setPen(kText);
-    p_.drawText(QRect(area_.left() + 4, y, area_.width() - 8, fm.height()), Qt::AlignLeft, title);
-    p_.restore();
-    y += fm.height();
-    for (const LegendLine& line : legend) {
-      p_.setPen(line.colour);
-      p_.drawText(QRect(area_.left() + 4, y, area_.width() - 8, fm.height()), Qt::AlignLeft,
-                  fm.elidedText(line.text, Qt::ElideRight, area_.width() - 8));
-      y += fm.height();
-    }
-    const QRect plot(area_.left() + 6, y + 4, area_.width() - 12,
-                     area_.bottom() - fm.height() - 4 - (y + 4));
-    if (series.empty() || series.front().curve->values.empty()) {
-      p_.setPen(kAxis);
-      p_.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap, note);
-      return;
-    }
-    DrawPlot(plot, series, fm);
+ValueRanges RangesOf(const std::vector<Shown>& shown, double factor, RangeRule rule) {
+  ValueRanges v;
+  v.shapeFrom = rule == RangeRule::kAll ? 0 : kShapeFrom * shown.front().curve->rMax;
+  std::tie(v.lo, v.hi) = ValuesFrom(shown, factor, v.shapeFrom);
+  std::tie(v.allLo, v.allHi) = ValuesFrom(shown, factor, 0);
+  if (rule == RangeRule::kShapeIfFlattened && v.allHi - v.allLo <= kFlattening * (v.hi - v.lo)) {
+    v.lo = v.allLo;
+    v.hi = v.allHi;
   }
+  return v;
+}
 
- private:
-  void DrawPlot(QRect plot, const std::vector<Series>& series, const QFontMetrics& fm) {
-    // The ends are labelled with the extremes; the drawing leaves a margin.
-    const double rMax = series.front().curve->rMax;
-    const double shapeFrom = range_ == Range::kAll ? 0 : kShapeFrom * rMax;
-    auto [lo, hi] = ValueRange(series, shapeFrom);
-    const auto [allLo, allHi] = ValueRange(series);
-    if (range_ == Range::kShapeIfFlattened && allHi - allLo <= kFlattening * (hi - lo)) {
-      lo = allLo;
-      hi = allHi;
-    }
-    const double pad = hi == lo ? 1 : (hi - lo) * 0.06;
-    const double bottom = lo - pad, top = hi + pad;
-    // Points beyond the range are held just outside the plot, which clips
-    // them: a painter path takes no coordinates of 1e60.
-    auto toY = [&](double v) {
-      const double y = plot.bottom() - (v - bottom) / (top - bottom) * plot.height();
-      return std::clamp(y, plot.top() - 10.0, plot.bottom() + 10.0);
-    };
-    auto toX = [&](double r) { return plot.left() + r / rMax * plot.width(); };
+PlotPoints PointsOf(const ForceCurve& curve, double factor) {
+  PlotPoints points;
+  points.reserve(curve.values.size());
+  for (std::size_t k = 0; k < curve.values.size(); ++k) points.push_back({curve.r[k], factor * curve.values[k]});
+  return points;
+}
 
-    // Axes: value 0 across, r = 0 up; the ends labelled.
-    p_.setPen(kAxis);
-    p_.drawLine(QPointF(plot.left(), toY(0)), QPointF(plot.right(), toY(0)));
-    p_.drawLine(plot.bottomLeft(), plot.topLeft());
-    p_.setPen(kText);
-    p_.drawText(QPointF(plot.left() + 3, plot.top() + fm.ascent()), number_(hi));
-    p_.drawText(QPointF(plot.left() + 3, plot.bottom()), number_(lo));
-    const int labelTop = plot.bottom() + 3;
-    p_.drawText(QRect(plot.left() - 4, labelTop, 40, fm.height()), Qt::AlignLeft, "0");
-    p_.drawText(QRect(plot.left(), labelTop, plot.width(), fm.height()), Qt::AlignHCenter, "r");
-    p_.drawText(QRect(plot.right() - 80, labelTop, 84, fm.height()), Qt::AlignRight,
-                number_(rMax));
-    if (allLo < lo || allHi > hi) {
-      QString beyond = allLo < lo ? number_(allLo) : QString();
-      if (allHi > hi)
-        beyond = beyond.isEmpty() ? number_(allHi) : ForceChart::tr("%1 and %2").arg(beyond, number_(allHi));
-      p_.drawText(QRect(plot.left() + 3, plot.top() + fm.height(), plot.width() - 3, fm.height() * 2),
-                  Qt::AlignRight | Qt::TextWordWrap,
-                  ForceChart::tr("off the chart at r < %1: to %2").arg(number_(shapeFrom), beyond));
+// Puts the curves, drawn with the pair factor, on a plot with the legend
+// lines, the line of the values the range was made for, and a note of the
+// values beyond it. No curve leaves the plot to its empty text.
+void ShowCurves(PlotWidget& plot, const std::vector<Shown>& shown, double factor, RangeRule rule,
+                std::vector<PlotWidget::LegendLine> legend, const std::function<QString(double)>& number) {
+  std::vector<PlotWidget::Series> series;
+  for (const Shown& s : shown) series.push_back({QString(), s.colour, PointsOf(*s.curve, factor), s.width, s.style});
+  QString note;
+  if (shown.empty() || shown.front().curve->values.empty()) {
+    plot.SetXRange(std::nullopt);
+    plot.SetYRange(std::nullopt);
+  } else {
+    const double rMax = shown.front().curve->rMax;
+    const ValueRanges v = RangesOf(shown, factor, rule);
+    const double pad = v.hi == v.lo ? 1 : (v.hi - v.lo) * kPad;
+    plot.SetXRange(AxisRange{0, rMax});
+    plot.SetYRange(AxisRange{v.lo - pad, v.hi + pad});
+    const QString extremes = ForceChart::tr("%1 to %2 for 0 < r \u2264 %3");
+    legend.push_back({extremes.arg(number(v.lo), number(v.hi), number(rMax)), kText});
+    if (v.allLo < v.lo || v.allHi > v.hi) {
+      QString beyond = v.allLo < v.lo ? number(v.allLo) : QString();
+      if (v.allHi > v.hi)
+        beyond = beyond.isEmpty() ? number(v.allHi) : ForceChart::tr("%1 and %2").arg(beyond, number(v.allHi));
+      note = ForceChart::tr("off the chart at r < %1: to %2").arg(number(v.shapeFrom), beyond);
     }
-
-    p_.save();
-    p_.setClipRect(plot);
-    p_.setRenderHint(QPainter::Antialiasing);
-    for (const Series& s : series) {
-      QPainterPath path;
-      const auto& values = s.curve->values;
-      for (std::size_t k = 0; k < values.size(); ++k) {
-        const QPointF point(toX(s.curve->r[k]), toY(s.factor * values[k]));
-        if (k == 0)
-          path.moveTo(point);
-        else
-          path.lineTo(point);
-      }
-      p_.setPen(QPen(s.colour, s.width, s.style));
-      p_.drawPath(path);
-    }
-    p_.restore();
   }
+  plot.SetSeries(std::move(series));
+  plot.SetLegendLines(std::move(legend));
+  plot.SetNote(note);
+}
 
-  QPainter& p_;
-  QRect area_;
-  Range range_ = Range::kAll;
-  std::function<QString(double)> number_;
-};
+PlotWidget* MakePlot(QWidget* parent, char separator, const QString& name) {
+  auto* plot = new PlotWidget(parent);
+  QFont font = plot->font();
+  font.setPointSizeF(kFontPoints);
+  plot->setFont(font);
+  plot->setAccessibleName(name);
+  plot->SetTickSpacing(kTickSpacing);
+  plot->SetWrapped(true);
+  plot->SetXLabel(QStringLiteral("r"));
+  const QChar sep = QChar::fromLatin1(separator);
+  plot->SetDecimalSeparator(sep);
+  plot->SetNumberText([sep](double v) { return QString::number(v, 'g', 6).replace(QLatin1Char('.'), sep); });
+  return plot;
+}
+
+// Legends of curves that no longer follow the fields are grey.
+QColor LegendColour(bool stale, QColor colour) { return stale ? kStale : colour; }
 
 }  // namespace
 
 ForceChart::ForceChart(char decimalSeparator, QWidget* parent)
-    : QWidget(parent), separator_(decimalSeparator) {
+    : QWidget(parent),
+      separator_(decimalSeparator),
+      groupOnePlot_(MakePlot(this, decimalSeparator, tr("Group 1 force chart"))),
+      groupTermsPlot_(MakePlot(this, decimalSeparator, tr("Groups 2 and 3 force chart"))) {
   setFixedSize(kWidth, kHeight);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kBetween);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  column->addWidget(groupOnePlot_);
+  column->addWidget(groupTermsPlot_);
   Redraw();
 }
 
@@ -185,7 +169,7 @@ bool ForceChart::ShowGroupOne(Extended A1, Extended B1) {
   a1_ = A1;
   b1_ = B1;
   vFormShown_ = switches_.vForm;
-  Redraw();
+  ShowGroupOnePlot();
   return true;
 }
 
@@ -196,7 +180,7 @@ bool ForceChart::ShowGroupTerms(const GroupTermParameters& group2,
   groupTerms_ = std::move(*curves);
   group2_ = group2;
   group3_ = group3;
-  Redraw();
+  ShowGroupTermsPlot();
   return true;
 }
 
@@ -211,62 +195,54 @@ QString ForceChart::Number(Extended value) const {
   return QString::fromStdString(FloatToText(value, separator_));
 }
 
-void ForceChart::Redraw() {
-  image_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
-  image_.fill(QColor(64, 64, 64));
-  QPainter p(&image_);
-  QFont font = p.font();
-  font.setPointSizeF(7.5);
-  p.setFont(font);
-  const QChar sep = QChar::fromLatin1(separator_);
-  auto shortNumber = [sep](double v) { return QString::number(v, 'g', 3).replace('.', sep); };
-
-  const int half = kHeight / 2;
-  const double q = PairFactor();
-  const QString factor = switches_.taoscope ? tr("q = +1 (Taoscope, even pairs; odd: -1)")
-                                            : tr("q = -1 (Gravoscope)");
-  Panel top(p, QRect(0, 0, kWidth, half - 1), shortNumber);
-  // Legends of curves that no longer follow the fields are grey.
-  auto legendColour = [](bool stale, QColor colour) { return stale ? QColor(150, 150, 150) : colour; };
-  const QString groupOneTitle = vFormShown_ ? tr("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
-                                            : tr("Group 1: A1 B1 e^(-B1/r) / r\u00B2");
-  std::vector<Series> groupOne;
-  if (!switches_.group1Off) groupOne.push_back({&groupOne_, GroupColour(1), Qt::SolidLine, 1.5, q});
-  top.Draw(groupOneTitle,
-           {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), legendColour(groupOneStale_, GroupColour(1))},
-            {switches_.group1Off ? tr("group 1 out (PE, E-out)") : factor, kText}},
-           groupOne,
-           switches_.group1Off ? tr("Group 1 is switched out.")
-                               : tr("No curve yet: type A1 and B1."),
-           // A negative B1 grows without bound toward r = 0.
-           b1_ < 0 ? Panel::Range::kShape : Panel::Range::kAll);
-
-  auto params = [this](const char* g, const GroupTermParameters& q) {
-    return QString("%1: A %2, B %3, C %4, D %5")
-        .arg(g, Number(q.A), Number(q.B), Number(q.C), Number(q.D));
-  };
-  std::vector<Series> groupTerms;
-  if (!switches_.group2Off) groupTerms.push_back({&groupTerms_.group2, GroupColour(2), Qt::SolidLine, 3.0, q});
-  if (!switches_.group3Off) groupTerms.push_back({&groupTerms_.group3, GroupColour(3), Qt::DashLine, 1.2, q});
-  QString shown = switches_.group2Off && switches_.group3Off ? tr("groups 2, 3 out")
-                  : switches_.group2Off                      ? tr("group 2 out (PES1-out)")
-                  : switches_.group3Off                      ? tr("group 3 out (PES2-out)")
-                                                             : QString();
-  Panel bottom(p, QRect(0, half + 1, kWidth, kHeight - half - 1), shortNumber);
-  bottom.Draw(tr("Groups 2, 3: A (T(B) + T(C) + T(D))"),
-              {{params("2", group2_), legendColour(groupTermsStale_, GroupColour(2))},
-               {params("3", group3_), legendColour(groupTermsStale_, GroupColour(3))},
-               {shown.isEmpty() ? factor : shown + ", " + factor, kText}},
-              groupTerms,
-              groupTerms.empty() ? tr("Groups 2 and 3 are switched out.")
-                                 : tr("No curve yet: B, C and D of both groups must be above 0."),
-              Panel::Range::kShapeIfFlattened);
-  update();
+QString ForceChart::ShortNumber(double value) const {
+  return QString::number(value, 'g', 3).replace(QLatin1Char('.'), QChar::fromLatin1(separator_));
 }
 
-void ForceChart::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, image_);
+QString ForceChart::FactorText() const {
+  return switches_.taoscope ? tr("q = +1 (Taoscope, even pairs; odd: -1)") : tr("q = -1 (Gravoscope)");
+}
+
+void ForceChart::Redraw() {
+  ShowGroupOnePlot();
+  ShowGroupTermsPlot();
+}
+
+void ForceChart::ShowGroupOnePlot() {
+  PlotWidget& plot = *groupOnePlot_;
+  plot.SetTitle(vFormShown_ ? tr("Group 1, v form: -(1 - ln r) r^(B1/r) A1 B1 / r\u00B2")
+                            : tr("Group 1: A1 B1 e^(-B1/r) / r\u00B2"));
+  plot.SetEmptyText(switches_.group1Off ? tr("Group 1 is switched out.") : tr("No curve yet: type A1 and B1."));
+  std::vector<Shown> shown;
+  if (!switches_.group1Off) shown.push_back({&groupOne_, GroupColour(1), 1.5, Qt::SolidLine});
+  ShowCurves(plot, shown, PairFactor(),
+             // A negative B1 grows without bound toward r = 0.
+             b1_ < 0 ? RangeRule::kShape : RangeRule::kAll,
+             {{"A1 = " + Number(a1_) + "   B1 = " + Number(b1_), LegendColour(groupOneStale_, GroupColour(1))},
+              {switches_.group1Off ? tr("group 1 out (PE, E-out)") : FactorText(), kText}},
+             [this](double v) { return ShortNumber(v); });
+}
+
+void ForceChart::ShowGroupTermsPlot() {
+  PlotWidget& plot = *groupTermsPlot_;
+  auto params = [this](const char* g, const GroupTermParameters& p) {
+    return QString("%1: A %2, B %3, C %4, D %5").arg(g, Number(p.A), Number(p.B), Number(p.C), Number(p.D));
+  };
+  std::vector<Shown> shown;
+  if (!switches_.group2Off) shown.push_back({&groupTerms_.group2, GroupColour(2), 3.0, Qt::SolidLine});
+  if (!switches_.group3Off) shown.push_back({&groupTerms_.group3, GroupColour(3), 1.2, Qt::DashLine});
+  const QString out = switches_.group2Off && switches_.group3Off ? tr("groups 2, 3 out")
+                      : switches_.group2Off                      ? tr("group 2 out (PES1-out)")
+                      : switches_.group3Off                      ? tr("group 3 out (PES2-out)")
+                                                                 : QString();
+  plot.SetTitle(tr("Groups 2, 3: A (T(B) + T(C) + T(D))"));
+  plot.SetEmptyText(shown.empty() ? tr("Groups 2 and 3 are switched out.")
+                                  : tr("No curve yet: B, C and D of both groups must be above 0."));
+  ShowCurves(plot, shown, PairFactor(), RangeRule::kShapeIfFlattened,
+             {{params("2", group2_), LegendColour(groupTermsStale_, GroupColour(2))},
+              {params("3", group3_), LegendColour(groupTermsStale_, GroupColour(3))},
+              {out.isEmpty() ? FactorText() : out + ", " + FactorText(), kText}},
+             [this](double v) { return ShortNumber(v); });
 }
 
 }  // namespace velmora

@@ -7,14 +7,15 @@
 // for pairs of even number difference, -1 for odd ones). The legends say
 // which form, groups and factor are shown. A chart starts empty with a note;
 // parameters that would fault leave the last good curves in place, with no
-// error shown.
+// error shown. Each chart is a PlotWidget; this class chooses what they
+// show and the vertical ranges.
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QWidget>
 
 #include "editor/ForceCurves.h"
 #include "simulation/ForceSwitches.h"
+#include "view/widgets/PlotWidget.h"
 
 namespace velmora {
 
@@ -51,15 +52,21 @@ class ForceChart : public QWidget {
   bool ShowsVForm() const { return vFormShown_; }
   const GroupTermParameters& ShownGroup2() const { return group2_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  // The upper and the lower chart.
+  const PlotWidget& GroupOnePlot() const { return *groupOnePlot_; }
+  const PlotWidget& GroupTermsPlot() const { return *groupTermsPlot_; }
 
  private:
   void Redraw();
+  void ShowGroupOnePlot();
+  void ShowGroupTermsPlot();
   QString Number(Extended value) const;
+  QString ShortNumber(double value) const;
+  QString FactorText() const;
 
   char separator_;
-  QImage image_;
+  PlotWidget* groupOnePlot_;
+  PlotWidget* groupTermsPlot_;
   ForceCurve groupOne_;
   GroupTermCurves groupTerms_;
   Extended a1_ = 0, b1_ = 0;

@@ -1,6 +1,8 @@
 // The plotting widget: curves drawn where their points map, a log axis that
-// leaves out what it cannot place and says so, the marker, the hover label.
+// leaves out what it cannot place and says so, the marker, the hover label,
+// the tick spacing, wrapped texts.
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "QtTests.h"
@@ -110,6 +112,79 @@ class PlotWidgetTest : public QObject {
     QCOMPARE(plot.ShownHoverText(), QString("b: 1 (step 200)"));
     moveTo(QPointF(frame.x.ToPixel(50), frame.y.ToPixel(2.2)));  // far from every point
     QCOMPARE(plot.ShownHoverText(), QString());
+  }
+
+  // A series without a name has no legend entry, and its hover label is
+  // its value and place alone.
+  void anUnnamedSeriesHoversItsValueAlone() {
+    PlotWidget plot;
+    plot.resize(kSize);
+    plot.SetXLabel("r");
+    plot.SetNumberText([](double v) { return QString::number(v, 'g', 6).replace('.', ','); });
+    plot.SetSeries({Line("", QColor(255, 0, 0), {{0, 0}, {0.5, 1.25}, {1, 0}})});
+    QCOMPARE(plot.LegendText(plot.SeriesShown()[0]), QString());
+    const PlotWidget::Frame frame = plot.FrameFor(kSize);
+    const QPointF at(frame.x.ToPixel(0.5), frame.y.ToPixel(1.25));
+    QMouseEvent move(QEvent::MouseMove, at, plot.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&plot, &move);
+    QCOMPARE(plot.ShownHoverText(), QString("1,25 (r 0,5)"));
+  }
+
+  // A smaller tick spacing draws more grid lines across and up.
+  void aSmallerTickSpacingGivesMoreTicks() {
+    PlotWidget plot;
+    plot.resize(kSize);
+    plot.SetSeries({Line("a", QColor(255, 0, 0), {{0, 0}, {10, 10}})});
+    const QColor grid = PlotWidget::Look{}.grid;
+    auto gridLines = [&] {
+      const QImage image = plot.Render(kSize);
+      const PlotWidget::Frame frame = plot.FrameFor(kSize);
+      // A row and a column off every tick, and off the line.
+      const int x = static_cast<int>(frame.x.ToPixel(8.7)), y = static_cast<int>(frame.y.ToPixel(1.3));
+      const int horizontal =
+          CountInColumn(image, grid, x, static_cast<int>(frame.plot.top()), static_cast<int>(frame.plot.bottom()));
+      int vertical = 0;
+      for (int i = static_cast<int>(frame.plot.left()) + 1; i < static_cast<int>(frame.plot.right()); ++i)
+        vertical += image.pixelColor(i, y) == grid ? 1 : 0;
+      return std::pair{vertical, horizontal};
+    };
+    const auto [vertical, horizontal] = gridLines();
+    QVERIFY(vertical >= 1 && horizontal >= 1);
+    plot.SetTickSpacing(QSize(20, 10));
+    const auto [closeVertical, closeHorizontal] = gridLines();
+    QVERIFY2(closeVertical > vertical && closeHorizontal > horizontal,
+             qPrintable(QString("%1 > %2, %3 > %4")
+                            .arg(closeVertical)
+                            .arg(vertical)
+                            .arg(closeHorizontal)
+                            .arg(horizontal)));
+  }
+
+  // A narrow plot's long title and note wrap onto more lines, taking room
+  // from the plot, rather than being cut short.
+  void wrappedTextsTakeTheLinesTheyNeed() {
+    const QSize size(180, 240);
+    PlotWidget plot;
+    plot.resize(size);
+    const QString note = "a note far too long for one line of a plot this narrow, cut or wrapped";
+    plot.SetTitle("a title that needs more than one line here");
+    plot.SetNote(note);
+    plot.SetSeries({Line("", QColor(255, 0, 0), {{0, 0}, {1, 1}})});
+    const int h = QFontMetrics(plot.font()).height();
+    auto textBelowTicks = [&] {
+      const QImage image = plot.Render(size);
+      int n = 0;
+      for (int y = static_cast<int>(plot.FrameFor(size).plot.bottom()) + h + 4; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) n += image.pixelColor(x, y) != QColor(0, 0, 0) ? 1 : 0;
+      return n;
+    };
+    const QRectF cut = plot.FrameFor(size).plot;
+    const int cutText = textBelowTicks();
+    plot.SetWrapped(true);
+    const QRectF wrapped = plot.FrameFor(size).plot;
+    QVERIFY(wrapped.top() >= cut.top() + h);
+    QVERIFY(wrapped.bottom() <= cut.bottom() - h);
+    QVERIFY2(textBelowTicks() > cutText * 13 / 10, qPrintable(QString("%1, %2").arg(textBelowTicks()).arg(cutText)));
   }
 
   // Values near the ends of double's range: no round ticks, but the line.

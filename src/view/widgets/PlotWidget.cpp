@@ -15,10 +15,14 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kSwatch = 16;        // the line drawn before a legend entry
 constexpr double kHoverReach = 12;  // pixels from a point that still name it
-constexpr int kXTickSpacing = 80;   // pixels between x ticks, at least
-constexpr int kYTickSpacing = 28;
 
 QString DefaultNumber(double value) { return QString::number(value, 'g', 6); }
+
+// The height a text takes at `width`, wrapped at words; one line at least.
+int WrappedHeight(const QFontMetrics& fm, int width, const QString& text) {
+  const QRect room(0, 0, std::max(1, width), 1 << 20);
+  return std::max(fm.height(), fm.boundingRect(room, Qt::TextWordWrap, text).height());
+}
 
 }  // namespace
 
@@ -111,6 +115,16 @@ void PlotWidget::SetDecimalSeparator(QChar separator) {
   update();
 }
 
+void PlotWidget::SetTickSpacing(QSize pixels) {
+  tickSpacing_ = pixels.expandedTo(QSize(1, 1));
+  update();
+}
+
+void PlotWidget::SetWrapped(bool wrapped) {
+  wrapped_ = wrapped;
+  update();
+}
+
 void PlotWidget::SetLook(const Look& look) {
   look_ = look;
   update();
@@ -139,9 +153,16 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
   const QFontMetrics fm(font());
   const int h = fm.height(), w = size.width();
   int y = 2;
+  const int textWidth = w - 2 * kMargin;
+  // The height of a line of text: one line, or as many as it wraps onto.
+  auto lineHeight = [&](const QFontMetrics& metrics, const QString& text) {
+    return wrapped_ ? WrappedHeight(metrics, textWidth, text) : h;
+  };
   if (!title_.isEmpty()) {
-    l.title = QRect(kMargin, y, w - 2 * kMargin, h);
-    y += h;
+    QFont bold = font();
+    bold.setBold(true);
+    l.title = QRect(kMargin, y, textWidth, lineHeight(QFontMetrics(bold), title_));
+    y += l.title.height();
   }
   // The series' entries flow along a line and wrap.
   int x = kMargin;
@@ -156,12 +177,16 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
     x += width;
   }
   if (!l.entries.empty()) y += h;
-  for (std::size_t i = 0; i < legendLines_.size(); ++i, y += h) l.lines.push_back(QRect(kMargin, y, w - 2 * kMargin, h));
+  for (const LegendLine& line : legendLines_) {
+    l.lines.push_back(QRect(kMargin, y, textWidth, lineHeight(fm, line.text)));
+    y += l.lines.back().height();
+  }
 
   int bottom = size.height() - 2;
   if (!note_.isEmpty()) {
-    bottom -= h;
-    l.note = QRect(kMargin, bottom, w - 2 * kMargin, h);
+    const int noteHeight = lineHeight(fm, note_);
+    bottom -= noteHeight;
+    l.note = QRect(kMargin, bottom, textWidth, noteHeight);
   }
   if (!xLabel_.isEmpty()) {
     bottom -= h;
@@ -174,7 +199,7 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
   const std::optional<PlotExtent> extent = ExtentOf(AllPoints(), yScale_);
   l.frame.empty = !extent;
   const bool fixedY = yRange_ && (yScale_ == AxisScale::kLinear || yRange_->lo > 0) && yRange_->hi > yRange_->lo;
-  const int yMax = std::max(2, static_cast<int>(plotHeight / kYTickSpacing));
+  const int yMax = std::max(2, static_cast<int>(plotHeight / tickSpacing_.height()));
   AxisRange yRange = fixedY ? *yRange_ : AxisRange{};
   if (!fixedY && extent)
     yRange = yScale_ == AxisScale::kLog ? LogRange(extent->y.lo, extent->y.hi)
@@ -197,7 +222,7 @@ PlotWidget::Layout PlotWidget::Arrange(QSize size) const {
   AxisRange xRange = xRange_ && xRange_->hi > xRange_->lo ? *xRange_ : AxisRange{};
   if (!(xRange_ && xRange_->hi > xRange_->lo) && extent)
     xRange = extent->x.hi > extent->x.lo ? extent->x : LinearRange(extent->x.lo, extent->x.hi, 2);
-  const int xMax = std::max(2, static_cast<int>(l.frame.plot.width() / kXTickSpacing));
+  const int xMax = std::max(2, static_cast<int>(l.frame.plot.width() / tickSpacing_.width()));
   l.xTicks = LinearTicks(xRange, xMax, wholeX_ ? 1 : 0);
   l.xStep = std::max(RoundStep(xRange.hi - xRange.lo, xMax), wholeX_ ? 1.0 : 0.0);
   l.frame.x = AxisMap(AxisScale::kLinear, xRange, l.frame.plot.left(), l.frame.plot.right());
@@ -234,7 +259,7 @@ void PlotWidget::Paint(QPainter& p, QSize size, bool withHover) const {
     p.save();
     p.setFont(bold);
     p.setPen(look_.text);
-    p.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(bold).elidedText(title_, Qt::ElideRight, l.title.width()));
+    DrawLineOfText(p, l.title, title_);
     p.restore();
   }
   for (const Layout::Entry& e : l.entries) {
@@ -248,12 +273,11 @@ void PlotWidget::Paint(QPainter& p, QSize size, bool withHover) const {
   }
   for (std::size_t i = 0; i < l.lines.size(); ++i) {
     p.setPen(legendLines_[i].colour);
-    p.drawText(l.lines[i], Qt::AlignLeft | Qt::AlignVCenter,
-               fm.elidedText(legendLines_[i].text, Qt::ElideRight, l.lines[i].width()));
+    DrawLineOfText(p, l.lines[i], legendLines_[i].text);
   }
   if (!note_.isEmpty()) {
     p.setPen(look_.text);
-    p.drawText(l.note, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(note_, Qt::ElideRight, l.note.width()));
+    DrawLineOfText(p, l.note, note_);
   }
   if (l.frame.empty) {
     p.setPen(look_.axis);
@@ -263,6 +287,13 @@ void PlotWidget::Paint(QPainter& p, QSize size, bool withHover) const {
   PaintAxes(p, l);
   PaintSeries(p, l);
   if (withHover) PaintHover(p, l);
+}
+
+void PlotWidget::DrawLineOfText(QPainter& p, const QRect& rect, const QString& text) const {
+  if (wrapped_)
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+  else
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 void PlotWidget::PaintAxes(QPainter& p, const Layout& l) const {
@@ -353,6 +384,7 @@ QString PlotWidget::HoverText(const Hover& hover) const {
   const PlotPoint& point = s.points.at(hover.index);
   const QString x = wholeX_ ? QString::number(static_cast<long long>(std::llround(point.x))) : number_(point.x);
   const QString where = xLabel_.isEmpty() ? x : xLabel_ + QLatin1Char(' ') + x;
+  if (s.name.isEmpty()) return QStringLiteral("%1 (%2)").arg(number_(point.y), where);
   return tr("%1: %2 (%3)").arg(s.name, number_(point.y), where);
 }
 

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -64,10 +65,13 @@ class PlotWidget : public QWidget {
   void SetSeries(std::vector<Series> series);
   const std::vector<Series>& SeriesShown() const { return series_; }
   void SetLegendLines(std::vector<LegendLine> lines);
-  // One line under the plot.
+  const std::vector<LegendLine>& LegendLinesShown() const { return legendLines_; }
+  // A line under the plot (or more, wrapped).
   void SetNote(const QString& note);
+  const QString& Note() const { return note_; }
   // Written in place of the plot while no series has a point to draw.
   void SetEmptyText(const QString& text);
+  const QString& EmptyText() const { return emptyText_; }
   void SetXLabel(const QString& label);
   void SetYScale(AxisScale scale);
   AxisScale YScale() const { return yScale_; }
@@ -83,12 +87,20 @@ class PlotWidget : public QWidget {
   void SetNumberText(std::function<QString(double)> number);
   void SetDecimalSeparator(QChar separator);
   void SetLook(const Look& look);
+  // The least room between ticks, in pixels across (x) and up (y): a small
+  // plot with a small font takes closer ticks.
+  void SetTickSpacing(QSize pixels);
+  // Whether the title, the legend lines and the note wrap onto as many
+  // lines as they need (for a narrow plot) rather than being cut short
+  // with an ellipsis.
+  void SetWrapped(bool wrapped);
 
   Frame FrameFor(QSize size) const;
   // The picture on screen, at `size`, without the hover label.
   QImage Render(QSize size) const;
-  // The point within reach of a pixel, and its label ("name: value (x label x)"),
-  // which the widget draws in the plot's corner while the mouse is there.
+  // The point within reach of a pixel, and its label ("name: value (x label x)",
+  // without "name: " for a series without a name), which the widget draws
+  // in the plot's corner while the mouse is there.
   std::optional<Hover> HoverAt(QPointF pixel) const;
   QString HoverText(const Hover& hover) const;
   // The label the mouse shows now; empty when it is over no point.
@@ -107,6 +119,7 @@ class PlotWidget : public QWidget {
   std::vector<const PlotPoints*> AllPoints() const;
   QString TickLabel(double value, double step) const;
   void Paint(QPainter& p, QSize size, bool withHover) const;
+  void DrawLineOfText(QPainter& p, const QRect& rect, const QString& text) const;
   void PaintAxes(QPainter& p, const Layout& layout) const;
   void PaintSeries(QPainter& p, const Layout& layout) const;
   void PaintHover(QPainter& p, const Layout& layout) const;
@@ -122,6 +135,8 @@ class PlotWidget : public QWidget {
   std::function<QString(double)> number_;
   QChar separator_ = QLatin1Char('.');
   Look look_;
+  QSize tickSpacing_{80, 28};
+  bool wrapped_ = false;
   std::optional<Hover> hover_;
 };
 
