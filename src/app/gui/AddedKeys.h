@@ -46,6 +46,7 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::Command, "StepForward", "Alt+Shift+Right", "Show the recorded step after"},
     {KeyAction::Command, "FirstStep", "Alt+Shift+Home", "Show the first recorded step"},
     {KeyAction::Command, "LastStep", "Alt+Shift+End", "Show the last recorded step"},
+    {KeyAction::Command, "Step", "F9", "Do one step"},
 };
 
 // The keys of one row.
