@@ -1,6 +1,7 @@
 #include "app/seeing/TaonPicker.h"
 
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -43,8 +44,12 @@ int TaonPicker::Pick(int x, int y) {
   if (taon == 0) return 0;
   named_ = NameOf(taon);
   pages_.setCurrentWidget(listing_.parentWidget());
-  listing_.selectRow(taon - 1);
-  listing_.scrollTo(listing_.model()->index(taon - 1, 0));
+  // The whole row, whatever the grid's own selection rule for clicks.
+  const QAbstractItemModel& model = *listing_.model();
+  const QModelIndex first = model.index(taon - 1, 0), last = model.index(taon - 1, model.columnCount() - 1);
+  listing_.selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  listing_.selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+  listing_.scrollTo(first);
   QToolTip::showText(scene_.mapToGlobal(QPoint(x, y)), named_, &scene_);
   return taon;
 }
