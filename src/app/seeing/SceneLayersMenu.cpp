@@ -54,6 +54,10 @@ void SceneLayersMenu::AddTrailsCommand(QMenu& viewMenu) {
   action->setDefaultWidget(row);
   viewMenu.addAction(action);
   connect(length_, &QSpinBox::valueChanged, this, [this](int steps) { SetTrailLength(steps); });
+  // Enter in the field is done with the menu, as a command would be.
+  connect(length_, &QSpinBox::editingFinished, &viewMenu, [&viewMenu] {
+    if (viewMenu.isVisible()) viewMenu.close();
+  });
 }
 
 void SceneLayersMenu::AddColourCommands(QMenu& viewMenu) {
