@@ -24,6 +24,7 @@
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/seeing/PaceBar.h"
+#include "app/seeing/SceneLayersMenu.h"
 #include "app/seeing/TaonPicker.h"
 #include "simulation/StepRules.h"
 #include "view/SceneLayers.h"
@@ -227,6 +228,14 @@ class SeeingTest : public QObject {
       }
     // Each of the eight moved some 7 pixels over the steps its trail keeps.
     QVERIFY2(trailPixels >= 8 * 4, qPrintable(QString::number(trailPixels)));
+    // Go from a past step: the trail of the steps after it is dropped.
+    const TrailStore& trail = *f.seeing().layers->Layers().trails;
+    QCOMPARE(trail.Count(), 121);
+    f.dialogs().AnswerNumber(40);
+    f.Find<QAction>("GoToStep")->trigger();
+    QCOMPARE(f.state().taons.StepCount, 40);
+    Run(f, 5);
+    QCOMPARE(trail.Count(), 5);
     f.Find<QSpinBox>("TrailLength")->setValue(0);
     QVERIFY(f.form().SceneImage() == PlainScene(f));
     Run(f, 5);

@@ -91,6 +91,7 @@ void SceneLayersMenu::SetTrailLength(int steps) {
   }
   trails_ = TrailStore(steps);
   // The trail begins where the taons are now.
+  lastStep_ = state_.taons.StepCount;
   if (steps > 0 && !state_.PictureMode) trails_.Add(state_.taons);
   Changed();
 }
@@ -108,7 +109,12 @@ void SceneLayersMenu::Changed() {
 }
 
 void SceneLayersMenu::AfterStep(const TaonState& taons) {
-  if (trails_.Length() > 0 && !state_.PictureMode) trails_.Add(taons);
+  if (trails_.Length() == 0 || state_.PictureMode) return;
+  // A run from a past step (the timeline): the trail of the steps after it
+  // is no path this run takes.
+  if (taons.StepCount != lastStep_ + 1) trails_.Clear();
+  lastStep_ = taons.StepCount;
+  trails_.Add(taons);
 }
 
 void SceneLayersMenu::NewState() { trails_.Clear(); }

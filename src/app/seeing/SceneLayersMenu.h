@@ -43,6 +43,7 @@ class SceneLayersMenu : public QObject, public RunObserver {
   AppState& state_;
   TMainForm& window_;
   TrailStore trails_;
+  std::int32_t lastStep_ = 0;  // the step of the newest trail point
   SceneLayers layers_;
   QSpinBox* length_ = nullptr;
   QMenu* colours_ = nullptr;
