@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include "app/seeing/RunClock.h"
+#include "simulation/RunClock.h"
 #include "appkit/AppState.h"
 #include "appkit/RunObserver.h"
 

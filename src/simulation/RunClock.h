@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "simulation/Extended.h"
+#include "Extended.h"
 
 namespace velmora {
 

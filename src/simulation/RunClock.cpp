@@ -1,8 +1,8 @@
-#include "app/seeing/RunClock.h"
+#include "RunClock.h"
 
 #include <algorithm>
 
-#include "simulation/QuietFlags.h"
+#include "QuietFlags.h"
 
 namespace velmora {
 

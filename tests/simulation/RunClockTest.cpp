@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/seeing/RunClock.h"
+#include "simulation/RunClock.h"
 
 namespace velmora {
 namespace {
