@@ -206,6 +206,10 @@
         <source>Show the last recorded step</source>
         <translation>Pokaż ostatni zapisany krok</translation>
     </message>
+    <message>
+        <source>Do one step</source>
+        <translation>Wykonaj jeden krok</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -806,6 +810,25 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     </message>
 </context>
 <context>
+    <name>velmora::CloudKeeper</name>
+    <message>
+        <source>Fit the Cloud</source>
+        <translation>Dopasuj chmurę</translation>
+    </message>
+    <message>
+        <source>Scale and centre the view on the present taons</source>
+        <translation>Skaluj i wyśrodkuj widok na obecnych taonach</translation>
+    </message>
+    <message>
+        <source>Follow the Cloud</source>
+        <translation>Śledź chmurę</translation>
+    </message>
+    <message>
+        <source>Keep the centre of the taons in the middle of the scene while a run goes</source>
+        <translation>Utrzymuj środek taonów pośrodku sceny w trakcie przebiegu</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GraphsWindow</name>
     <message>
         <source>Kinetic energy</source>
@@ -905,6 +928,61 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     </message>
 </context>
 <context>
+    <name>velmora::PaceBar</name>
+    <message>
+        <source>as fast as it goes</source>
+        <translation>jak najszybciej</translation>
+    </message>
+    <message>
+        <source>1 step a second</source>
+        <translation>1 krok na sekundę</translation>
+    </message>
+    <message>
+        <source>%1 steps a second</source>
+        <translation>%1 kroków na sekundę</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>maks.</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/s</translation>
+    </message>
+    <message>
+        <source>The pace: steps a second, up to as fast as it goes; slow a run down to watch it</source>
+        <translation>Tempo: kroków na sekundę, aż do najszybszego; zwolnij przebieg, aby go obserwować</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Do one step (%1)</source>
+        <translation>Wykonaj jeden krok (%1)</translation>
+    </message>
+    <message>
+        <source>Step and time</source>
+        <translation>Krok i czas</translation>
+    </message>
+    <message>
+        <source>The step and the time t, the sum of dt over the steps done</source>
+        <translation>Krok i czas t, suma dt po wykonanych krokach</translation>
+    </message>
+    <message>
+        <source>%1 t=%2</source>
+        <translation>%1 t=%2</translation>
+    </message>
+    <message>
+        <source>Step %1; the time t, the sum of dt over the steps done: %2</source>
+        <translation>Krok %1; czas t, suma dt po wykonanych krokach: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlotWidget</name>
     <message>
         <source> (not shown, ≤ 0: %1)</source>
@@ -917,6 +995,52 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     <message>
         <source>%1: %2 (%3)</source>
         <translation>%1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SceneLayersMenu</name>
+    <message>
+        <source>Trails</source>
+        <translation>Ślady</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> kroków</translation>
+    </message>
+    <message>
+        <source>Trails: steps each trail keeps</source>
+        <translation>Ślady: ile kroków przechowuje każdy ślad</translation>
+    </message>
+    <message>
+        <source>Each taon draws its path over this many last steps; off: no trails</source>
+        <translation>Każdy taon rysuje swoją drogę z tylu ostatnich kroków; wył.: bez śladów</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Kolor według</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkości</translation>
+    </message>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Energii kinetycznej</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TaonPicker</name>
+    <message>
+        <source>Taon %1, group %2: x = %3, y = %4, z = %5</source>
+        <translation>Taon %1, grupa %2: x = %3, y = %4, z = %5</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,10 @@
         <source>Show the last recorded step</source>
         <translation>Показать последний записанный шаг</translation>
     </message>
+    <message>
+        <source>Do one step</source>
+        <translation>Сделать один шаг</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -806,6 +810,25 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     </message>
 </context>
 <context>
+    <name>velmora::CloudKeeper</name>
+    <message>
+        <source>Fit the Cloud</source>
+        <translation>Вместить облако</translation>
+    </message>
+    <message>
+        <source>Scale and centre the view on the present taons</source>
+        <translation>Масштабировать и отцентрировать изображение по имеющимся таонам</translation>
+    </message>
+    <message>
+        <source>Follow the Cloud</source>
+        <translation>Следить за облаком</translation>
+    </message>
+    <message>
+        <source>Keep the centre of the taons in the middle of the scene while a run goes</source>
+        <translation>Держать центр таонов посередине сцены во время расчёта</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GraphsWindow</name>
     <message>
         <source>Kinetic energy</source>
@@ -905,6 +928,61 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     </message>
 </context>
 <context>
+    <name>velmora::PaceBar</name>
+    <message>
+        <source>as fast as it goes</source>
+        <translation>как можно быстрее</translation>
+    </message>
+    <message>
+        <source>1 step a second</source>
+        <translation>1 шаг в секунду</translation>
+    </message>
+    <message>
+        <source>%1 steps a second</source>
+        <translation>%1 шагов в секунду</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>The pace: steps a second, up to as fast as it goes; slow a run down to watch it</source>
+        <translation>Темп: шагов в секунду, вплоть до максимального; замедлите расчёт, чтобы следить за ним</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Do one step (%1)</source>
+        <translation>Сделать один шаг (%1)</translation>
+    </message>
+    <message>
+        <source>Step and time</source>
+        <translation>Шаг и время</translation>
+    </message>
+    <message>
+        <source>The step and the time t, the sum of dt over the steps done</source>
+        <translation>Шаг и время t, сумма dt по выполненным шагам</translation>
+    </message>
+    <message>
+        <source>%1 t=%2</source>
+        <translation>%1 t=%2</translation>
+    </message>
+    <message>
+        <source>Step %1; the time t, the sum of dt over the steps done: %2</source>
+        <translation>Шаг %1; время t, сумма dt по выполненным шагам: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlotWidget</name>
     <message>
         <source> (not shown, ≤ 0: %1)</source>
@@ -917,6 +995,52 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>%1: %2 (%3)</source>
         <translation>%1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SceneLayersMenu</name>
+    <message>
+        <source>Trails</source>
+        <translation>Следы</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> шагов</translation>
+    </message>
+    <message>
+        <source>Trails: steps each trail keeps</source>
+        <translation>Следы: сколько шагов хранит каждый след</translation>
+    </message>
+    <message>
+        <source>Each taon draws its path over this many last steps; off: no trails</source>
+        <translation>Каждый таон рисует свой путь за столько последних шагов; выкл.: без следов</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Цвет по</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группе</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорости</translation>
+    </message>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Кинетической энергии</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TaonPicker</name>
+    <message>
+        <source>Taon %1, group %2: x = %3, y = %4, z = %5</source>
+        <translation>Таон %1, группа %2: x = %3, y = %4, z = %5</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,10 @@
         <source>Show the last recorded step</source>
         <translation>Показати останній записаний крок</translation>
     </message>
+    <message>
+        <source>Do one step</source>
+        <translation>Зробити один крок</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -806,6 +810,25 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     </message>
 </context>
 <context>
+    <name>velmora::CloudKeeper</name>
+    <message>
+        <source>Fit the Cloud</source>
+        <translation>Умістити хмару</translation>
+    </message>
+    <message>
+        <source>Scale and centre the view on the present taons</source>
+        <translation>Масштабувати й відцентрувати зображення за наявними таонами</translation>
+    </message>
+    <message>
+        <source>Follow the Cloud</source>
+        <translation>Стежити за хмарою</translation>
+    </message>
+    <message>
+        <source>Keep the centre of the taons in the middle of the scene while a run goes</source>
+        <translation>Тримати центр таонів посередині сцени під час розрахунку</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GraphsWindow</name>
     <message>
         <source>Kinetic energy</source>
@@ -905,6 +928,61 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     </message>
 </context>
 <context>
+    <name>velmora::PaceBar</name>
+    <message>
+        <source>as fast as it goes</source>
+        <translation>якнайшвидше</translation>
+    </message>
+    <message>
+        <source>1 step a second</source>
+        <translation>1 крок за секунду</translation>
+    </message>
+    <message>
+        <source>%1 steps a second</source>
+        <translation>%1 кроків за секунду</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>The pace: steps a second, up to as fast as it goes; slow a run down to watch it</source>
+        <translation>Темп: кроків за секунду, аж до найшвидшого; сповільніть розрахунок, щоб стежити за ним</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Do one step (%1)</source>
+        <translation>Зробити один крок (%1)</translation>
+    </message>
+    <message>
+        <source>Step and time</source>
+        <translation>Крок і час</translation>
+    </message>
+    <message>
+        <source>The step and the time t, the sum of dt over the steps done</source>
+        <translation>Крок і час t, сума dt за виконані кроки</translation>
+    </message>
+    <message>
+        <source>%1 t=%2</source>
+        <translation>%1 t=%2</translation>
+    </message>
+    <message>
+        <source>Step %1; the time t, the sum of dt over the steps done: %2</source>
+        <translation>Крок %1; час t, сума dt за виконані кроки: %2</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PlotWidget</name>
     <message>
         <source> (not shown, ≤ 0: %1)</source>
@@ -917,6 +995,52 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>%1: %2 (%3)</source>
         <translation>%1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SceneLayersMenu</name>
+    <message>
+        <source>Trails</source>
+        <translation>Сліди</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>вимк.</translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> кроків</translation>
+    </message>
+    <message>
+        <source>Trails: steps each trail keeps</source>
+        <translation>Сліди: скільки кроків зберігає кожен слід</translation>
+    </message>
+    <message>
+        <source>Each taon draws its path over this many last steps; off: no trails</source>
+        <translation>Кожен таон малює свій шлях за стільки останніх кроків; вимк.: без слідів</translation>
+    </message>
+    <message>
+        <source>Colour by</source>
+        <translation>Колір за</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Групою</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкістю</translation>
+    </message>
+    <message>
+        <source>Kinetic energy</source>
+        <translation>Кінетичною енергією</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TaonPicker</name>
+    <message>
+        <source>Taon %1, group %2: x = %3, y = %4, z = %5</source>
+        <translation>Таон %1, група %2: x = %3, y = %4, z = %5</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,9 @@
 //
 // "Run/window recorded against plain" runs a window whose runs are recorded
 // (its timeline attached, as the start-up does) and one without, in turns.
+// "Run/window seeing against recorded" runs a window with the timeline and
+// the seeing parts attached as the start-up attaches them (pace, trails,
+// colours, Follow all off) against one with the timeline only.
 //
 //   velmora-bench --benchmark_filter=Run/
 //
@@ -25,13 +28,14 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
+#include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
 #include "ScriptedDialogs.h"
 #include "SummarySections.h"
@@ -78,8 +82,8 @@ struct LatticeWindow {
   TaonState fixture;
 
   // threads: the window's engine (0: the default engine); recorded: its
-  // timeline attached, as the start-up does.
-  explicit LatticeWindow(int threads = 0, bool recorded = false) {
+  // timeline attached, as the start-up does; seeing: the seeing parts too.
+  explicit LatticeWindow(int threads = 0, bool recorded = false, bool seeing = false) {
     const std::string document = folder.filePath("lattice.velm").toStdString();
     const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
@@ -88,6 +92,7 @@ struct LatticeWindow {
     std::unique_ptr<StepEngine> engine = threads > 0 ? MakeEngine(threads) : MakeDefaultEngine();
     form = std::make_unique<TMainForm>(app, dialogs, startFile, std::move(engine));
     if (recorded) AttachTimeline(*form, app, dialogs, MakeDefaultEngine());
+    if (seeing) AttachSeeing(*form, app);
     form->show();
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
     fixture = app.taons;
@@ -166,48 +171,60 @@ void WindowAgainstEngine(benchmark::State& state) {
       static_cast<double>(window.form->Scene()->PaintCount() - paints) / (listingOn + listingOff);
 }
 
-// The window with its runs recorded against the same window without, the
-// listing on and off, batch by batch in turns; the ratios (recorded speed
-// over plain speed) are the figures to read, their medians over the turns
-// unmoved by a burst of load.
-void RecordedAgainstPlain(benchmark::State& state) {
-  Application();
-  LatticeWindow plain(0, false), recorded(0, true);
-  double plainOn = 0, plainOff = 0, recordedOn = 0, recordedOff = 0;
+// Window `b` against window `a`, the listing on and off, batch by batch in
+// turns; the ratios (b's speed over a's) are the figures to read, their
+// medians over the turns unmoved by a burst of load.
+void CompareWindows(benchmark::State& state, LatticeWindow& a, LatticeWindow& b, const std::string& aName,
+                    const std::string& bName) {
+  double aOn = 0, aOff = 0, bOn = 0, bOff = 0;
   std::vector<double> onRatios, offRatios;
-  bool recordedFirst = false;
+  bool bFirst = false;
   for (auto _ : state) {
     // Each turn swaps which window goes first, so neither always meets the
     // other's after-effects (caches, the screen's frame).
     double pOn, rOn, pOff, rOff;
-    if (recordedFirst) {
-      rOn = recorded.RunBatch(true), pOn = plain.RunBatch(true);
-      pOff = plain.RunBatch(false), rOff = recorded.RunBatch(false);
+    if (bFirst) {
+      rOn = b.RunBatch(true), pOn = a.RunBatch(true);
+      pOff = a.RunBatch(false), rOff = b.RunBatch(false);
     } else {
-      pOn = plain.RunBatch(true), rOn = recorded.RunBatch(true);
-      rOff = recorded.RunBatch(false), pOff = plain.RunBatch(false);
+      pOn = a.RunBatch(true), rOn = b.RunBatch(true);
+      rOff = b.RunBatch(false), pOff = a.RunBatch(false);
     }
-    recordedFirst = !recordedFirst;
-    plainOn += pOn;
-    plainOff += pOff;
-    recordedOn += rOn;
-    recordedOff += rOff;
+    bFirst = !bFirst;
+    aOn += pOn;
+    aOff += pOff;
+    bOn += rOn;
+    bOff += rOff;
     onRatios.push_back(pOn / rOn);
     offRatios.push_back(pOff / rOff);
   }
-  for (const LatticeWindow* w : {&plain, &recorded})
+  for (const LatticeWindow* w : {&a, &b})
     if (!w->dialogs.shown().empty()) state.SkipWithError(w->dialogs.shown().front().text.toStdString().c_str());
   const double steps = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["plain on steps/s"] = steps / plainOn;
-  state.counters["recorded on steps/s"] = steps / recordedOn;
-  state.counters["plain off steps/s"] = steps / plainOff;
-  state.counters["recorded off steps/s"] = steps / recordedOff;
-  state.counters["on recorded/plain"] = plainOn / recordedOn;
-  state.counters["off recorded/plain"] = plainOff / recordedOff;
-  state.counters["on recorded/plain median"] = Median(onRatios);
-  state.counters["off recorded/plain median"] = Median(offRatios);
+  const std::string ratio = bName + "/" + aName;
+  state.counters[aName + " on steps/s"] = steps / aOn;
+  state.counters[bName + " on steps/s"] = steps / bOn;
+  state.counters[aName + " off steps/s"] = steps / aOff;
+  state.counters[bName + " off steps/s"] = steps / bOff;
+  state.counters["on " + ratio] = aOn / bOn;
+  state.counters["off " + ratio] = aOff / bOff;
+  state.counters["on " + ratio + " median"] = Median(onRatios);
+  state.counters["off " + ratio + " median"] = Median(offRatios);
 }
 
+// The window with its runs recorded against the same window without.
+void RecordedAgainstPlain(benchmark::State& state) {
+  Application();
+  LatticeWindow plain(0, false), recorded(0, true);
+  CompareWindows(state, plain, recorded, "plain", "recorded");
+}
+
+// The seeing parts attached, all off, against the recorded window alone.
+void SeeingAgainstRecorded(benchmark::State& state) {
+  Application();
+  LatticeWindow recorded(0, true), seeing(0, true, true);
+  CompareWindows(state, recorded, seeing, "recorded", "seeing");
+}
 
 // The summary's section: 15 turns of 100 steps each way, with the default
 // engine (the figure with a target) and with one engine thread, whose
@@ -252,6 +269,10 @@ void RegisterAll() {
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);
   benchmark::RegisterBenchmark("Run/window recorded against plain", RecordedAgainstPlain)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3.0);
+  benchmark::RegisterBenchmark("Run/window seeing against recorded", SeeingAgainstRecorded)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);

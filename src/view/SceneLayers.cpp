@@ -84,11 +84,11 @@ void ProjectTrails(const TaonState& taons, const ViewState& view, bool Taoscope,
 void PaintColourBar(DrawingSurface& surface, const ColourBar& bar) {
   for (int x = 0; x < kColourBarWidth; ++x) {
     const Colour c = RampColour(static_cast<Extended>(x) / (kColourBarWidth - 1));
-    for (int y = 0; y < kColourBarHeight; ++y) surface.SetPixel(kColourBarLeft + x, kColourBarTop + y, c);
+    for (int y = 0; y < kColourBarHeight; ++y) surface.SetPixel(kColourBarLeft + x, bar.top + y, c);
   }
   surface.SetBrushColour(kBlack);
   surface.SetFontColour(kWhite);
-  surface.TextOut(kColourBarLeft + kColourBarWidth + 4, kColourBarTop - 3, bar.caption);
+  surface.TextOut(kColourBarLeft + kColourBarWidth + 4, bar.top - 3, bar.caption);
 }
 
 }  // namespace
@@ -120,7 +120,10 @@ void ProjectLayeredScene(const TaonState& taons, ViewState& view, SceneArea area
   frame.bar.reset();
   frame.trails.clear();
   if (layers.trails != nullptr) ProjectTrails(taons, view, Taoscope, *layers.trails, frame.trails);
-  if (layers.colourBy != ColourBy::Group) ColourByValue(taons, layers.colourBy, frame);
+  if (layers.colourBy != ColourBy::Group) {
+    ColourByValue(taons, layers.colourBy, frame);
+    frame.bar->top = layers.barTop;
+  }
 }
 
 void PaintLayeredScene(DrawingSurface& surface, const LayeredFrame& frame) {

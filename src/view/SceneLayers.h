@@ -19,10 +19,22 @@
 
 namespace velmora {
 
+// The colour bar's place: its left, top corner and size in pixels.
+inline constexpr int kColourBarLeft = 4, kColourBarTop = 4, kColourBarWidth = 64, kColourBarHeight = 6;
+
 struct SceneLayers {
   const TrailStore* trails = nullptr;  // null or empty: no trails
   ColourBy colourBy = ColourBy::Group;
+  // The colour bar's top edge: lower where a control covers the corner.
+  int barTop = kColourBarTop;
 };
+
+// True when the layers add anything to the plain scene: trails kept, or
+// colours by value. Null is no layers.
+inline bool LayersOn(const SceneLayers* layers) {
+  return layers != nullptr &&
+         ((layers->trails != nullptr && layers->trails->Length() > 0) || layers->colourBy != ColourBy::Group);
+}
 
 // The ramp of the colours by value, t from 0 (blue) over aqua, lime and
 // yellow to 1 (red); t outside [0, 1] or NaN takes the nearer end (NaN: 0).
@@ -40,6 +52,7 @@ struct TrailSegment {
 
 struct ColourBar {
   std::string caption;  // the quantity and its range, "speed 0 .. 2"
+  int top = kColourBarTop;
 };
 
 // Everything a layered drawing puts on the surface, its arithmetic done.
@@ -63,8 +76,5 @@ void PaintLayeredScene(DrawingSurface& surface, const LayeredFrame& frame);
 // ProjectLayeredScene, then PaintLayeredScene.
 void DrawLayeredScene(DrawingSurface& surface, const TaonState& taons, ViewState& view, SceneArea area,
                       bool ShowNumbers, bool Taoscope, const SceneLayers& layers);
-
-// The colour bar's place: its left, top corner and size in pixels.
-inline constexpr int kColourBarLeft = 4, kColourBarTop = 4, kColourBarWidth = 64, kColourBarHeight = 6;
 
 }  // namespace velmora

@@ -364,22 +364,26 @@ class TimelineTest : public QObject {
     QCOMPARE(shown.form().SceneImage(), straight.form().SceneImage());
   }
 
-  // The bar stands in the menu bar right of the menus, at the window's
-  // first size and at its narrowest, and covers none of them.
+  // The bar stands in the menu bar right of the menus, after the pace, at
+  // the window's first size and at its narrowest, and covers none of them.
   void theBarHidesNoMenu() {
     AppFixture f;
     TMainForm& form = f.Start();
     QMenuBar* bar = form.menuBar();
     auto* timeline = f.Find<QWidget>("TimelineBar");
+    auto* pace = f.Find<QWidget>("PaceBar");
     for (int width : {form.width(), form.minimumWidth()}) {
       form.resize(width, form.height());
       QCoreApplication::processEvents();
       QCOMPARE(form.width(), width);
       QVERIFY(timeline->isVisible());
-      QVERIFY(timeline->geometry().right() <= bar->width());
+      const QRect shown(timeline->mapTo(bar, QPoint(0, 0)), timeline->size());
+      const QRect paceShown(pace->mapTo(bar, QPoint(0, 0)), pace->size());
+      QVERIFY2(shown.right() <= bar->width(), qPrintable(QString("%1 > %2").arg(shown.right()).arg(bar->width())));
+      QVERIFY(paceShown.right() < shown.left());
       for (const char* menu : {"File1", "View1", "Help0"}) {
         const QRect place = bar->actionGeometry(f.Find<QMenu>(menu)->menuAction());
-        QVERIFY2(place.isValid() && place.right() < timeline->x(), qPrintable(QString("%1 at %2").arg(menu).arg(width)));
+        QVERIFY2(place.isValid() && place.right() < paceShown.left(), qPrintable(QString("%1 at %2").arg(menu).arg(width)));
       }
     }
   }

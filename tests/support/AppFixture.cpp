@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QWindow>
 
+#include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
 #include "documents/Document.h"
 #include "documents/RecordBuffer.h"
@@ -53,6 +54,7 @@ TMainForm& AppFixture::Start(Edition edition, bool show, const std::string& docu
   state_ = std::make_unique<AppState>(edition, '.');
   form_ = std::make_unique<TMainForm>(*state_, dialogs_, startFile_, MakeReferenceEngine(), documentToOpen);
   timeline_ = &AttachTimeline(*form_, *state_, dialogs_, MakeReferenceEngine());
+  seeing_ = AttachSeeing(*form_, *state_);
   if (show) {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("window not exposed");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/seeing/AttachSeeing.h"
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
 #include "ScriptedDialogs.h"
@@ -48,6 +49,8 @@ class AppFixture {
   ScriptedDialogs& dialogs() { return dialogs_; }
   // The window's recording, attached as the start-up attaches it.
   RunTimeline& timeline() { return *timeline_; }
+  // Trails, colours, the pace and the picker, attached as the start-up does.
+  const Seeing& seeing() const { return seeing_; }
 
   // A control of the window by its name.
   template <class T>
@@ -67,6 +70,7 @@ class AppFixture {
   std::unique_ptr<AppState> state_;
   std::unique_ptr<TMainForm> form_;
   RunTimeline* timeline_ = nullptr;
+  Seeing seeing_{};
 };
 
 // A state of `n` present taons at rest on a small grid, with the easy

@@ -47,6 +47,7 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::Command, "StepForward", "Alt+Shift+Right", QT_TRANSLATE_NOOP("AddedKeys", "Show the recorded step after")},
     {KeyAction::Command, "FirstStep", "Alt+Shift+Home", QT_TRANSLATE_NOOP("AddedKeys", "Show the first recorded step")},
     {KeyAction::Command, "LastStep", "Alt+Shift+End", QT_TRANSLATE_NOOP("AddedKeys", "Show the last recorded step")},
+    {KeyAction::Command, "Step", "F9", QT_TRANSLATE_NOOP("AddedKeys", "Do one step")},
 };
 
 // The keys of one row.

@@ -77,7 +77,7 @@ void TMainForm::ShowNewDocument() {
   Go->setEnabled(true);
   ShowFileName(state_.FileName);
   state_.taons.StepCount = 0;
-  runObserver_->NewState();
+  runObservers_.NewState();
   LTime->setText(QStringLiteral("0"));
   FillListing();
   FillParameterFields();
@@ -90,7 +90,7 @@ void TMainForm::New1Click() {
   // its OK makes a new document, shown from step 0.
   const bool ok = editor_->Execute();
   if (!ok) {
-    runObserver_->StateChanged();
+    runObservers_.StateChanged();
     return;
   }
   ShowNewDocument();

@@ -20,7 +20,7 @@ constexpr const char* kStartFileMissing = QT_TRANSLATE_NOOP("TMainForm", "The st
 void TMainForm::Spiral1Click() {
   state_.PictureMode = true;
   BuildFigure(state_.taons, state_.PictureMode, state_.FigureKind);
-  runObserver_->NewState();
+  runObservers_.NewState();
   Go->setEnabled(false);
   DrawPictureNow();
 }
@@ -36,7 +36,7 @@ void TMainForm::Daons1Click() {
       return;
     case LastDocument::NoName:
       BuildNamelessSquare(state_.taons, state_.FileName);
-      runObserver_->NewState();
+      runObservers_.NewState();
       FillListing();
       ShowFileName(state_.FileName);
       DrawSceneNow();
@@ -45,12 +45,12 @@ void TMainForm::Daons1Click() {
       state_.RefusedFile = state_.FileName;
       return;
     case LastDocument::EasySquare:
-      runObserver_->NewState();
+      runObservers_.NewState();
       // The window is redrawn by its next paint.
       return;
     case LastDocument::Loaded:
       AcceptedFile(state_.FileName);
-      runObserver_->NewState();
+      runObservers_.NewState();
       // The listing before the scene, which may fault and end the command.
       FillListing();
       DrawSceneNow();

@@ -30,8 +30,9 @@
 #include "appkit/AppState.h"
 #include "appkit/EditorContext.h"
 #include "appkit/ErrorGuard.h"
-#include "appkit/RunObserver.h"
+#include "appkit/RunObservers.h"
 #include "simulation/StepRules.h"
+#include "view/SceneLayers.h"
 #include "view/SceneRenderer.h"
 #include "view/ViewCommands.h"
 
@@ -88,14 +89,19 @@ class TMainForm : public QMainWindow, public RunWindow {
   const QString& HelpFile() const { return helpFile_; }
   HelpWindow* Help() const { return help_.get(); }
 
-  // The window's hook: the observer hears of every step, fault and change
-  // of the state (RunObserver.h); none until the start-up connects one.
-  void SetRunObserver(RunObserver& observer) { runObserver_ = &observer; }
+  // The window's hook: its observers hear of every step, fault and change
+  // of the state (RunObserver.h), in the order the start-up added them.
+  void AddRunObserver(RunObserver& observer) { runObservers_.Add(observer); }
+  // The scene's layers (trails, colours by value), owned by the caller; null
+  // or all off: the scene is drawn as it always was, squares that moved only.
+  void SetSceneLayers(const SceneLayers* layers) { layers_ = layers; }
 
   // RunWindow: what the observer may ask of the window.
   bool Running() const override { return !state_.taons.Stopped; }
   void StopRun() override;
   void ShowState() override;
+  void StartRun() override;
+  void RedrawScene() override;
 
   // The scene image the renderers draw into, and the widgets that show it.
   const QImage& SceneImage() const { return sceneImage_; }
@@ -168,6 +174,7 @@ class TMainForm : public QMainWindow, public RunWindow {
   // A step's scene: its drawing arithmetic now, its pixels when next shown.
   void DrawSceneOfStep();
   QRegion PaintSceneFrame();
+  QRegion PaintLayeredFrame();
   void ShowStepNumber(std::int32_t n);
   void ShowLatestStep();
   void FollowScreenRate();
@@ -238,7 +245,8 @@ class TMainForm : public QMainWindow, public RunWindow {
   QString helpFile_;
   bool helpPlaced_ = false;
   std::function<void()> onClosed_;
-  RunObserver* runObserver_;
+  RunObservers runObservers_;
+  const SceneLayers* layers_ = nullptr;
 
   QMetaObject::Connection focusConnection_;
   QImage sceneImage_;

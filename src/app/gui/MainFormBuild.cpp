@@ -43,12 +43,6 @@ namespace velmora {
 
 namespace {
 
-// The observer of a window that has none connected.
-RunObserver& NoObserver() {
-  static RunObserver none;
-  return none;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect where) {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -82,8 +76,7 @@ TMainForm::TMainForm(AppState& state, Dialogs& dialogs, std::string startFilePat
       startFilePath_(std::move(startFilePath)),
       documentToOpen_(std::move(documentToOpen)),
       engine_(std::move(engine)),
-      help_(std::make_unique<HelpWindow>()),
-      runObserver_(&NoObserver()) {
+      help_(std::make_unique<HelpWindow>()) {
   BuildWindow();
   BuildMenus();
   NameControls(*this);

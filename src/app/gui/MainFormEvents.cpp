@@ -159,7 +159,10 @@ void TMainForm::DrawSceneNow() {
   PrepareImage();
   try {
     QImageSurface surface(sceneImage_);
-    DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
+    if (LayersOn(layers_))
+      DrawLayeredScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked(), *layers_);
+    else
+      DrawScene(surface, state_.taons, state_.view, Area(), state_.ShowNumbers, Taoscope->isChecked());
   } catch (const FloatingPointFault& fault) {
     SceneFaulted(fault);
   }

@@ -28,6 +28,7 @@
 #include "simulation/FloatingPointFault.h"
 #include "simulation/NumberText.h"
 #include "simulation/RunSession.h"
+#include "simulation/X87.h"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ void TMainForm::GoClick() {
     SetImagesEnabled(true);
     return;
   }
-  runObserver_->RunStarting();
+  runObservers_.RunStarting();
   SetRunningLook();
   state_.taons.Stopped = false;
   SetImagesEnabled(false);
@@ -110,7 +111,7 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
   RunSession session(*engine_, state_.taons, firstStep);
   FollowScreenRate();
   long steps = 0;
-  RunObserver& observer = *runObserver_;
+  RunObserver& observer = runObservers_;
   try {
     for (;;) {
       const StepOptions options = CurrentStepOptions();
@@ -128,6 +129,7 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
       if (ShowList->isChecked()) FillListing();
       if (stopAfter_ > 0 && ++steps >= stopAfter_) GoClick();
       QCoreApplication::processEvents();
+      observer.BetweenSteps();
       if (state_.taons.Stopped) {
         ShowLatestStep();
         observer.RunEnded();
@@ -146,6 +148,14 @@ void TMainForm::RunLoop(std::int32_t firstStep) {
 
 void TMainForm::StopRun() {
   if (Running()) GoClick();
+}
+
+void TMainForm::StartRun() {
+  if (!Running() && Go->isEnabled()) Go->click();
+}
+
+void TMainForm::RedrawScene() {
+  guard_.Run([this] { Redraw(); });
 }
 
 void TMainForm::ShowState() {
@@ -173,6 +183,7 @@ void TMainForm::DrawSceneOfStep() {
 QRegion TMainForm::PaintSceneFrame() {
   const QSize size = sceneImage_.size();
   PrepareImage();
+  if (LayersOn(layers_)) return PaintLayeredFrame();
   const bool holdsShown = shownGeneration_ == scene_->ImageGeneration() && sceneImage_.size() == size;
   QRegion changed;
   {
@@ -187,6 +198,25 @@ QRegion TMainForm::PaintSceneFrame() {
   shownFrame_ = sceneFrame_;
   shownGeneration_ = scene_->ImageGeneration();
   return changed;
+}
+
+// With layers the whole scene is drawn again from the latest state, at most
+// once per screen frame: the squares were placed by this step's projection
+// already, and a trail point the view cannot place is left out.
+QRegion TMainForm::PaintLayeredFrame() {
+  try {
+    QImageSurface surface(sceneImage_);
+    DrawLayeredScene(surface, state_.taons, state_.view, sceneFrame_.area, sceneFrame_.ShowNumbers,
+                     Taoscope->isChecked(), *layers_);
+  } catch (const FloatingPointFault&) {
+    // The view changed since the step was projected: its own frame then.
+    x87::ClearFlags();
+    QImageSurface surface(sceneImage_);
+    PaintScene(surface, sceneFrame_);
+  }
+  // The next plain frame paints the whole image.
+  shownGeneration_ = -1;
+  return sceneImage_.rect();
 }
 
 void TMainForm::ShowStepNumber(std::int32_t n) {
@@ -235,7 +265,7 @@ void TMainForm::LTimeDblClick() { state_.taons.ShowTime = !state_.taons.ShowTime
 
 void TMainForm::EditDTExit() {
   state_.taons.Dt = TextToFloat(EditDT->text().toStdString(), state_.decimalSeparator);
-  runObserver_->StateChanged();
+  runObservers_.StateChanged();
 }
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
+#include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
 #include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
@@ -83,6 +84,9 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   // The runs recorded, with the timeline in the menu bar; past steps are
   // recomputed by an engine of their own.
   AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
+  // Trails and colours, the pace and Step, the cloud kept in view, pointing
+  // at a taon.
+  AttachSeeing(mainForm, state);
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);

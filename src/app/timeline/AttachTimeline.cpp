@@ -24,7 +24,7 @@ RunTimeline& AttachTimeline(TMainForm& window, AppState& state, Dialogs& dialogs
                             std::unique_ptr<StepEngine> engine) {
   auto* owner = new TimelineOwner(state, std::move(engine), &window);
   owner->setObjectName(QStringLiteral("RunTimeline"));
-  window.SetRunObserver(owner->timeline);
+  window.AddRunObserver(owner->timeline);
   auto* bar = new TimelineBar(owner->timeline, window, window, dialogs);
   window.menuBar()->setCornerWidget(bar, Qt::TopRightCorner);
   bar->show();

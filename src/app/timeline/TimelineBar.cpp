@@ -23,7 +23,7 @@ namespace velmora {
 namespace {
 
 constexpr int kFollowMilliseconds = 200;
-constexpr int kSliderWidth = 240;
+constexpr int kSliderWidth = 160;
 
 int ToSlider(std::int64_t step) {
   return static_cast<int>(std::clamp<std::int64_t>(step, std::numeric_limits<int>::min(),
