@@ -269,6 +269,84 @@
     </message>
 </context>
 <context>
+    <name>FilmDialog</name>
+    <message>
+        <source>Exporting the video…</source>
+        <translation>Eksport wideo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message>
+        <source>Video export progress</source>
+        <translation>Postęp eksportu wideo</translation>
+    </message>
+    <message>
+        <source>&amp;First step:</source>
+        <translation>&amp;Pierwszy krok:</translation>
+    </message>
+    <message>
+        <source>&amp;Last step:</source>
+        <translation>&amp;Ostatni krok:</translation>
+    </message>
+    <message>
+        <source>A frame &amp;every (steps):</source>
+        <translation>Klatka &amp;co (kroków):</translation>
+    </message>
+    <message>
+        <source>Frames a &amp;second:</source>
+        <translation>Klatek na &amp;sekundę:</translation>
+    </message>
+    <message>
+        <source>Film file</source>
+        <translation>Plik wideo</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>Choose the film file</source>
+        <translation>Wybierz plik wideo</translation>
+    </message>
+    <message>
+        <source>Film (.mp4, .webm, .gif):</source>
+        <translation>Wideo (.mp4, .webm, .gif):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FilmExport</name>
+    <message>
+        <source>%1: a video is written as .mp4 (H.264), .webm (VP9) or .gif</source>
+        <translation>%1: wideo zapisuje się jako .mp4 (H.264), .webm (VP9) lub .gif</translation>
+    </message>
+    <message>
+        <source>Step %1 comes after step %2: there is nothing to film.</source>
+        <translation>Krok %1 następuje po kroku %2: nie ma czego filmować.</translation>
+    </message>
+    <message>
+        <source>The ffmpeg program, which encodes videos, is not on PATH (Debian: ffmpeg); no video was written.</source>
+        <translation>Programu ffmpeg, który koduje wideo, nie ma w PATH (Debian: ffmpeg); wideo nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not make the video %1; no video was written.</source>
+        <translation>ffmpeg nie mógł utworzyć wideo %1; wideo nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s size changed while the video was made; no video was written.</source>
+        <translation>Rozmiar sceny zmienił się podczas tworzenia wideo; wideo nie zostało zapisane.</translation>
+    </message>
+</context>
+<context>
     <name>ForceChart</name>
     <message>
         <source>%1 and %2</source>
@@ -409,6 +487,41 @@ Otworzyć mimo to?</translation>
     <message>
         <source>Confirm</source>
         <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message>
+        <source>Films (*.mp4 *.webm *.gif)</source>
+        <translation>Wideo (*.mp4 *.webm *.gif)</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Otwórz przebieg</translation>
+    </message>
+    <message>
+        <source>Run files (*.h5)</source>
+        <translation>Pliki przebiegów (*.h5)</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Zapisz przebieg</translation>
+    </message>
+</context>
+<context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Open Run…</source>
+        <translation>Otwórz przebieg…</translation>
+    </message>
+    <message>
+        <source>Save Run…</source>
+        <translation>Zapisz przebieg…</translation>
+    </message>
+    <message>
+        <source>Export Video…</source>
+        <translation>Eksport wideo…</translation>
     </message>
 </context>
 <context>
@@ -775,6 +888,21 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     <message>
         <source>Step:</source>
         <translation>Krok:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PlotWidget</name>
+    <message>
+        <source> (not shown, ≤ 0: %1)</source>
+        <translation> (nie pokazano, ≤ 0: %1)</translation>
+    </message>
+    <message>
+        <source> (not shown, not finite: %1)</source>
+        <translation> (nie pokazano, nieskończone: %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 </TS>
