@@ -19,10 +19,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/runfiles/AttachRunFiles.h"
+#include "app/runfiles/FilmDialog.h"
 #include "app/runfiles/RunFileCommands.h"
 #include "app/timeline/RunTimeline.h"
 #include "documents/Document.h"
@@ -192,7 +194,10 @@ class RunFilesTest : public QObject {
       }
     }
 
+    // Opened over the spiral picture: the run's taons take its place.
     Window second(Cloud(3));
+    second.f.Find<QAction>("Spiral1")->trigger();
+    QVERIFY(!second.f.Find<QPushButton>("Go")->isEnabled());
     second.f.dialogs().AnswerOpen(run);
     second.f.Find<QAction>("OpenRun")->trigger();
     QVERIFY(second.f.Errors().isEmpty());
@@ -200,6 +205,8 @@ class RunFilesTest : public QObject {
     QCOMPARE(second.f.timeline().FirstStep(), 0);
     QCOMPARE(second.f.timeline().LastStep(), 150);
     QCOMPARE(second.f.Find<QLineEdit>("FName")->text(), QString::fromStdString(run));
+    QVERIFY(!second.f.state().PictureMode);
+    QVERIFY(second.f.Find<QPushButton>("Go")->isEnabled());
     QTRY_COMPARE(second.f.Find<QSlider>("Timeline")->maximum(), 150);
     for (long step : {0L, 1L, 39L, 40L, 41L, 64L, 100L, 149L, 150L}) {
       second.GoToStep(step);
@@ -307,6 +314,26 @@ class RunFilesTest : public QObject {
     QVERIFY(w.f.Errors().isEmpty());
     QCOMPARE(Probe(mp4),
              QStringLiteral("h264,%1,%2,51").arg((scene.width() + 1) / 2 * 2).arg((scene.height() + 1) / 2 * 2));
+  }
+
+  // The film dialog gives what was typed, and Browse puts the chosen file
+  // in its field.
+  void theFilmDialogGivesWhatWasChosen() {
+    ScriptedDialogs dialogs;
+    FilmDialog dialog(nullptr, dialogs, FilmRequest{0, 80, 1, 25, "a.gif"}, 0, 80);
+    dialog.findChild<QSpinBox*>("FilmFirst")->setValue(10);
+    dialog.findChild<QSpinBox*>("FilmLast")->setValue(90);  // past the recording: cut to it
+    dialog.findChild<QSpinBox*>("FilmEvery")->setValue(5);
+    dialog.findChild<QSpinBox*>("FilmFps")->setValue(12);
+    dialogs.AnswerSave(std::string("/tmp/films/b"));
+    dialog.findChild<QPushButton*>("FilmBrowse")->click();
+    const FilmRequest r = dialog.Request();
+    QCOMPARE(r.first, 10);
+    QCOMPARE(r.last, 80);
+    QCOMPARE(r.every, 5);
+    QCOMPARE(r.fps, 12);
+    QCOMPARE(r.path, std::string("/tmp/films/b.mp4"));
+    QCOMPARE(r.Steps(), (std::vector<std::int64_t>{10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80}));
   }
 
   // A film cancelled, one ffmpeg fails, one without ffmpeg on PATH and one

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/gui/MainForm.h"
@@ -108,6 +109,9 @@ void RunFileCommands::OpenRun() {
   state_.FileName = *path;
   state_.RefusedFile = *path;
   ShowDocumentName();
+  // The taons of the run take the place of a picture shown, and can run on.
+  state_.PictureMode = false;
+  if (auto* go = window_.findChild<QPushButton*>(QStringLiteral("Go"))) go->setEnabled(true);
   window_.ShowState();
 }
 
