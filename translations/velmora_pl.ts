@@ -345,6 +345,10 @@
         <source>The scene&apos;s size changed while the video was made; no video was written.</source>
         <translation>Rozmiar sceny zmienił się podczas tworzenia wideo; wideo nie zostało zapisane.</translation>
     </message>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Nie podano pliku dla wideo.</translation>
+    </message>
 </context>
 <context>
     <name>ForceChart</name>

@@ -345,6 +345,10 @@
         <source>The scene&apos;s size changed while the video was made; no video was written.</source>
         <translation>Размер сцены изменился во время создания видео; видео не записано.</translation>
     </message>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Для видео не указан файл.</translation>
+    </message>
 </context>
 <context>
     <name>ForceChart</name>

@@ -345,6 +345,10 @@
         <source>The scene&apos;s size changed while the video was made; no video was written.</source>
         <translation>Розмір сцени змінився під час створення відео; відео не записано.</translation>
     </message>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Для відео не вказано файл.</translation>
+    </message>
 </context>
 <context>
     <name>ForceChart</name>

@@ -346,6 +346,7 @@ class RunFilesTest : public QObject {
     QTest::newRow("ffmpeg fails") << "fails" << "ffmpeg could not make the video";
     QTest::newRow("no ffmpeg") << "missing" << "is not on PATH";
     QTest::newRow("no film's name") << "name" << ".mp4 (H.264), .webm (VP9) or .gif";
+    QTest::newRow("no name") << "empty" << "No file was named";
   }
   void aFilmNotMadeLeavesNoFile() {
     QFETCH(QString, kind);
@@ -370,8 +371,10 @@ class RunFilesTest : public QObject {
       path_variable.emplace(bin + ":/usr/bin:/bin");
     } else if (kind == "missing") {
       path_variable.emplace(bin);
-    } else {
+    } else if (kind == "name") {
       path = folder + "/run.avi";
+    } else {
+      path.clear();
     }
     w.film->answer = FilmRequest{0, 30, 1, 25, path};
     w.f.Find<QAction>("ExportVideo")->trigger();
@@ -386,7 +389,7 @@ class RunFilesTest : public QObject {
       QVERIFY2(w.f.Errors().front().contains(message), qPrintable(w.f.Errors().front()));
     }
     // Before anything is written: no frame was asked for.
-    if (kind == "missing" || kind == "name") QCOMPARE(w.film->frames, -1);
+    if (kind == "missing" || kind == "name" || kind == "empty") QCOMPARE(w.film->frames, -1);
   }
 };
 

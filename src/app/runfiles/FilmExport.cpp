@@ -30,6 +30,7 @@ std::string RgbBytes(const QImage& image) {
 
 FilmExport::FilmExport(TMainForm& window, RunTimeline& timeline, FilmRequest request)
     : window_(window), timeline_(timeline), request_(std::move(request)) {
+  if (request_.path.empty()) Refuse(tr("No file was named for the video."));
   if (VideoFormatForName(request_.path) == nullptr)
     Refuse(tr("%1: a video is written as .mp4 (H.264), .webm (VP9) or .gif").arg(PathToQString(request_.path)));
   if (request_.Steps().empty())
