@@ -36,6 +36,10 @@ RunFileInfo WindowInfo() {
           user != nullptr && user->pw_name != nullptr ? user->pw_name : "unknown"};
 }
 
+// A first film of a long recording is offered in about this many frames
+// (40 seconds at 25 a second), not one a step.
+constexpr std::int64_t kFirstFilmFrames = 1000;
+
 std::int64_t FrameSpacing(const Recording& recording) {
   const std::int64_t steps = recording.LastStep() - recording.FirstStep() + 1;
   return std::max<std::int64_t>(1, (steps + kMostSavedFrames - 1) / kMostSavedFrames);
@@ -133,6 +137,7 @@ void RunFileCommands::ExportVideo() {
   if (preset.path.empty() || preset.last > timeline_.LastStep() || preset.first < timeline_.FirstStep()) {
     preset.first = timeline_.FirstStep();
     preset.last = timeline_.LastStep();
+    preset.every = std::max<std::int64_t>(1, (preset.last - preset.first + kFirstFilmFrames - 1) / kFirstFilmFrames);
   }
   const std::optional<FilmRequest> request =
       filmDialogs_->AskFilm(&window_, preset, timeline_.FirstStep(), timeline_.LastStep());
