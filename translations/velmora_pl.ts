@@ -249,6 +249,18 @@
         <source>Invalid numeric input</source>
         <translation>Nieprawidłowa wartość liczbowa</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>to nie jest plik HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>plik HDF5, ale nie plik przebiegu Velmory</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>kroków przebiegu nie da się przeliczyć: plik jest uszkodzony</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>

@@ -249,6 +249,18 @@
         <source>Invalid numeric input</source>
         <translation>Недопустимое числовое значение</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>не файл HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>файл HDF5, но не файл прогона Velmora</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>шаги прогона не пересчитываются: файл повреждён</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>

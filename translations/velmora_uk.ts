@@ -249,6 +249,18 @@
         <source>Invalid numeric input</source>
         <translation>Неприпустиме числове значення</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>не файл HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>файл HDF5, але не файл прогону Velmora</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>кроки прогону не перераховуються: файл пошкоджено</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
