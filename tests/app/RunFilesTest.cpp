@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -334,6 +335,19 @@ class RunFilesTest : public QObject {
     QCOMPARE(r.fps, 12);
     QCOMPARE(r.path, std::string("/tmp/films/b.mp4"));
     QCOMPARE(r.Steps(), (std::vector<std::int64_t>{10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80}));
+  }
+
+  // The real progress box: Cancel makes the next frame the last.
+  void theProgressBoxCancels() {
+    ScriptedDialogs dialogs;
+    QWidget parent;
+    const std::unique_ptr<FilmProgress> progress = MakeQtFilmDialogs(dialogs)->StartProgress(&parent, 10);
+    QVERIFY(progress->Advance(1));
+    auto* box = parent.findChild<QProgressDialog*>(QStringLiteral("FilmProgress"));
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->value(), 1);
+    box->cancel();
+    QVERIFY(!progress->Advance(2));
   }
 
   // A film cancelled, one ffmpeg fails, one without ffmpeg on PATH and one
