@@ -239,6 +239,31 @@ class RunFilesTest : public QObject {
     QCOMPARE(second.f.dialogs().unexpected(), 0);
   }
 
+  // A run the runner wrote opens the same way: a step shown and saved is,
+  // byte for byte, the document the runner's --from writes for it.
+  void aRunOfTheRunnerOpensInTheWindow() {
+    Window w(Cloud(3));
+    const std::string document = w.f.WriteDocument(w.f.Path("cloud.velm"), Cloud(16));
+    const std::string run = w.f.Path("batch.h5");
+    const QString batch = QStringLiteral(VELMORA_BATCH_PROGRAM);
+    QCOMPARE(QProcess::execute(batch, {QString::fromStdString(document), "--steps", "100", "--every", "10",
+                                       "--run-file", QString::fromStdString(run)}),
+             0);
+    const std::string fromRunner = w.f.Path("runner37.velm");
+    QCOMPARE(QProcess::execute(batch, {"--from", QString::fromStdString(run), "--at", "37", "--out",
+                                       QString::fromStdString(fromRunner)}),
+             0);
+    w.f.dialogs().AnswerOpen(run);
+    w.f.Find<QAction>("OpenRun")->trigger();
+    QCOMPARE(w.f.timeline().LastStep(), 100);
+    w.GoToStep(37);
+    const std::string fromWindow = w.f.Path("window37.velm");
+    w.f.dialogs().AnswerSave(fromWindow);
+    w.f.Find<QAction>("Saveas1")->trigger();
+    QVERIFY(w.f.Errors().isEmpty());
+    QCOMPARE(w.f.ReadText(fromWindow), w.f.ReadText(fromRunner));
+  }
+
   // Files that are no run of ours: one box naming the file, and the state
   // shown, the recording and the document name stay as they were.
   void aFileThatIsNoRunIsNamedAndChangesNothing_data() {
