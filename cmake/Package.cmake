@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${CPACK_PACKAGE_NAME})
 velmora_debian_docs(${CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME} velmora_debian_docs)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# ffmpeg encodes velmora-batch --video's films.
+# ffmpeg encodes the films of velmora-batch --video and the window's File > Export Video.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS
     "shared-mime-info, desktop-file-utils, hicolor-icon-theme, fonts-dejavu-core, ffmpeg")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SUGGESTS "parallel")

@@ -33,7 +33,7 @@ set(VELMORA_QM_FILES ${velmora_qm_files} CACHE INTERNAL "The translations the bu
 set(velmora_translated_sources
   ${CMAKE_SOURCE_DIR}/src/app/gui ${CMAKE_SOURCE_DIR}/src/editor ${CMAKE_SOURCE_DIR}/src/appkit
   ${CMAKE_SOURCE_DIR}/src/view/widgets ${CMAKE_SOURCE_DIR}/src/app/timeline ${CMAKE_SOURCE_DIR}/src/graphs
-  ${CMAKE_SOURCE_DIR}/src/app/seeing)
+  ${CMAKE_SOURCE_DIR}/src/app/seeing ${CMAKE_SOURCE_DIR}/src/app/runfiles)
 add_custom_target(velmora_lupdate
   COMMAND $<TARGET_FILE:Qt6::lupdate> -no-obsolete -locations none -I ${CMAKE_SOURCE_DIR}/src
           ${velmora_translated_sources}

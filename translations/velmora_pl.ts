@@ -269,6 +269,18 @@
         <source>Taon %1 at (%2) cannot be drawn.</source>
         <translation>Taonu %1 w punkcie (%2) nie da się narysować.</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>to nie jest plik HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>plik HDF5, ale nie plik przebiegu Velmory</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>kroków przebiegu nie da się przeliczyć: plik jest uszkodzony</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -286,6 +298,88 @@
     <message>
         <source>Unexpected error</source>
         <translation>Nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialog</name>
+    <message>
+        <source>Exporting the video…</source>
+        <translation>Eksport wideo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message>
+        <source>Video export progress</source>
+        <translation>Postęp eksportu wideo</translation>
+    </message>
+    <message>
+        <source>&amp;First step:</source>
+        <translation>&amp;Pierwszy krok:</translation>
+    </message>
+    <message>
+        <source>&amp;Last step:</source>
+        <translation>&amp;Ostatni krok:</translation>
+    </message>
+    <message>
+        <source>A frame &amp;every (steps):</source>
+        <translation>Klatka &amp;co (kroków):</translation>
+    </message>
+    <message>
+        <source>Frames a &amp;second:</source>
+        <translation>Klatek na &amp;sekundę:</translation>
+    </message>
+    <message>
+        <source>Film file</source>
+        <translation>Plik wideo</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>Choose the film file</source>
+        <translation>Wybierz plik wideo</translation>
+    </message>
+    <message>
+        <source>Film (.mp4, .webm, .gif):</source>
+        <translation>Wideo (.mp4, .webm, .gif):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FilmExport</name>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Nie podano pliku dla wideo.</translation>
+    </message>
+    <message>
+        <source>%1: a video is written as .mp4 (H.264), .webm (VP9) or .gif</source>
+        <translation>%1: wideo zapisuje się jako .mp4 (H.264), .webm (VP9) lub .gif</translation>
+    </message>
+    <message>
+        <source>Step %1 comes after step %2: there is nothing to film.</source>
+        <translation>Krok %1 następuje po kroku %2: nie ma czego filmować.</translation>
+    </message>
+    <message>
+        <source>The ffmpeg program, which encodes videos, is not on PATH (Debian: ffmpeg); no video was written.</source>
+        <translation>Programu ffmpeg, który koduje wideo, nie ma w PATH (Debian: ffmpeg); wideo nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not make the video %1; no video was written.</source>
+        <translation>ffmpeg nie mógł utworzyć wideo %1; wideo nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s size changed while the video was made; no video was written.</source>
+        <translation>Rozmiar sceny zmienił się podczas tworzenia wideo; wideo nie zostało zapisane.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +535,41 @@ Otworzyć mimo to?</translation>
     <message>
         <source>Confirm</source>
         <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Eksport wideo</translation>
+    </message>
+    <message>
+        <source>Films (*.mp4 *.webm *.gif)</source>
+        <translation>Wideo (*.mp4 *.webm *.gif)</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Otwórz przebieg</translation>
+    </message>
+    <message>
+        <source>Run files (*.h5)</source>
+        <translation>Pliki przebiegów (*.h5)</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Zapisz przebieg</translation>
+    </message>
+</context>
+<context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Open Run…</source>
+        <translation>Otwórz przebieg…</translation>
+    </message>
+    <message>
+        <source>Save Run…</source>
+        <translation>Zapisz przebieg…</translation>
+    </message>
+    <message>
+        <source>Export Video…</source>
+        <translation>Eksport wideo…</translation>
     </message>
 </context>
 <context>

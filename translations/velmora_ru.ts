@@ -269,6 +269,18 @@
         <source>Taon %1 at (%2) cannot be drawn.</source>
         <translation>Таон %1 в точке (%2) невозможно нарисовать.</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>не файл HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>файл HDF5, но не файл прогона Velmora</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>шаги прогона не пересчитываются: файл повреждён</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -286,6 +298,88 @@
     <message>
         <source>Unexpected error</source>
         <translation>Непредвиденная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialog</name>
+    <message>
+        <source>Exporting the video…</source>
+        <translation>Экспорт видео…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Экспорт видео</translation>
+    </message>
+    <message>
+        <source>Video export progress</source>
+        <translation>Ход экспорта видео</translation>
+    </message>
+    <message>
+        <source>&amp;First step:</source>
+        <translation>&amp;Первый шаг:</translation>
+    </message>
+    <message>
+        <source>&amp;Last step:</source>
+        <translation>П&amp;оследний шаг:</translation>
+    </message>
+    <message>
+        <source>A frame &amp;every (steps):</source>
+        <translation>Кадр &amp;каждые (шагов):</translation>
+    </message>
+    <message>
+        <source>Frames a &amp;second:</source>
+        <translation>Кадров в &amp;секунду:</translation>
+    </message>
+    <message>
+        <source>Film file</source>
+        <translation>Файл видео</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>О&amp;бзор…</translation>
+    </message>
+    <message>
+        <source>Choose the film file</source>
+        <translation>Выбрать файл видео</translation>
+    </message>
+    <message>
+        <source>Film (.mp4, .webm, .gif):</source>
+        <translation>Видео (.mp4, .webm, .gif):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FilmExport</name>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Для видео не указан файл.</translation>
+    </message>
+    <message>
+        <source>%1: a video is written as .mp4 (H.264), .webm (VP9) or .gif</source>
+        <translation>%1: видео записывается как .mp4 (H.264), .webm (VP9) или .gif</translation>
+    </message>
+    <message>
+        <source>Step %1 comes after step %2: there is nothing to film.</source>
+        <translation>Шаг %1 идёт после шага %2: снимать нечего.</translation>
+    </message>
+    <message>
+        <source>The ffmpeg program, which encodes videos, is not on PATH (Debian: ffmpeg); no video was written.</source>
+        <translation>Программы ffmpeg, которая кодирует видео, нет в PATH (Debian: ffmpeg); видео не записано.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not make the video %1; no video was written.</source>
+        <translation>ffmpeg не смог создать видео %1; видео не записано.</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s size changed while the video was made; no video was written.</source>
+        <translation>Размер сцены изменился во время создания видео; видео не записано.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +535,41 @@ Open it anyway?</source>
     <message>
         <source>Confirm</source>
         <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Экспорт видео</translation>
+    </message>
+    <message>
+        <source>Films (*.mp4 *.webm *.gif)</source>
+        <translation>Видео (*.mp4 *.webm *.gif)</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Открыть прогон</translation>
+    </message>
+    <message>
+        <source>Run files (*.h5)</source>
+        <translation>Файлы прогонов (*.h5)</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Сохранить прогон</translation>
+    </message>
+</context>
+<context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Open Run…</source>
+        <translation>Открыть прогон…</translation>
+    </message>
+    <message>
+        <source>Save Run…</source>
+        <translation>Сохранить прогон…</translation>
+    </message>
+    <message>
+        <source>Export Video…</source>
+        <translation>Экспорт видео…</translation>
     </message>
 </context>
 <context>

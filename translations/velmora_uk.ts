@@ -269,6 +269,18 @@
         <source>Taon %1 at (%2) cannot be drawn.</source>
         <translation>Таон %1 у точці (%2) неможливо намалювати.</translation>
     </message>
+    <message>
+        <source>not an HDF5 file</source>
+        <translation>не файл HDF5</translation>
+    </message>
+    <message>
+        <source>an HDF5 file, but no run file of Velmora</source>
+        <translation>файл HDF5, але не файл прогону Velmora</translation>
+    </message>
+    <message>
+        <source>the run&apos;s steps do not recompute: the file is damaged</source>
+        <translation>кроки прогону не перераховуються: файл пошкоджено</translation>
+    </message>
 </context>
 <context>
     <name>EditionLook</name>
@@ -286,6 +298,88 @@
     <message>
         <source>Unexpected error</source>
         <translation>Неочікувана помилка</translation>
+    </message>
+</context>
+<context>
+    <name>FilmDialog</name>
+    <message>
+        <source>Exporting the video…</source>
+        <translation>Експорт відео…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Експорт відео</translation>
+    </message>
+    <message>
+        <source>Video export progress</source>
+        <translation>Хід експорту відео</translation>
+    </message>
+    <message>
+        <source>&amp;First step:</source>
+        <translation>&amp;Перший крок:</translation>
+    </message>
+    <message>
+        <source>&amp;Last step:</source>
+        <translation>&amp;Останній крок:</translation>
+    </message>
+    <message>
+        <source>A frame &amp;every (steps):</source>
+        <translation>Кадр &amp;кожні (кроків):</translation>
+    </message>
+    <message>
+        <source>Frames a &amp;second:</source>
+        <translation>Кадрів за &amp;секунду:</translation>
+    </message>
+    <message>
+        <source>Film file</source>
+        <translation>Файл відео</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Огляд…</translation>
+    </message>
+    <message>
+        <source>Choose the film file</source>
+        <translation>Вибрати файл відео</translation>
+    </message>
+    <message>
+        <source>Film (.mp4, .webm, .gif):</source>
+        <translation>Відео (.mp4, .webm, .gif):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FilmExport</name>
+    <message>
+        <source>No file was named for the video.</source>
+        <translation>Для відео не вказано файл.</translation>
+    </message>
+    <message>
+        <source>%1: a video is written as .mp4 (H.264), .webm (VP9) or .gif</source>
+        <translation>%1: відео записується як .mp4 (H.264), .webm (VP9) або .gif</translation>
+    </message>
+    <message>
+        <source>Step %1 comes after step %2: there is nothing to film.</source>
+        <translation>Крок %1 іде після кроку %2: знімати нічого.</translation>
+    </message>
+    <message>
+        <source>The ffmpeg program, which encodes videos, is not on PATH (Debian: ffmpeg); no video was written.</source>
+        <translation>Програми ffmpeg, яка кодує відео, немає в PATH (Debian: ffmpeg); відео не записано.</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not make the video %1; no video was written.</source>
+        <translation>ffmpeg не зміг створити відео %1; відео не записано.</translation>
+    </message>
+    <message>
+        <source>The scene&apos;s size changed while the video was made; no video was written.</source>
+        <translation>Розмір сцени змінився під час створення відео; відео не записано.</translation>
     </message>
 </context>
 <context>
@@ -441,6 +535,41 @@ Open it anyway?</source>
     <message>
         <source>Confirm</source>
         <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>Export Video</source>
+        <translation>Експорт відео</translation>
+    </message>
+    <message>
+        <source>Films (*.mp4 *.webm *.gif)</source>
+        <translation>Відео (*.mp4 *.webm *.gif)</translation>
+    </message>
+    <message>
+        <source>Open Run</source>
+        <translation>Відкрити прогін</translation>
+    </message>
+    <message>
+        <source>Run files (*.h5)</source>
+        <translation>Файли прогонів (*.h5)</translation>
+    </message>
+    <message>
+        <source>Save Run</source>
+        <translation>Зберегти прогін</translation>
+    </message>
+</context>
+<context>
+    <name>RunFileCommands</name>
+    <message>
+        <source>Open Run…</source>
+        <translation>Відкрити прогін…</translation>
+    </message>
+    <message>
+        <source>Save Run…</source>
+        <translation>Зберегти прогін…</translation>
+    </message>
+    <message>
+        <source>Export Video…</source>
+        <translation>Експорт відео…</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,11 @@ std::optional<std::string> QtDialogs::AskExportPath(QWidget* parent, const std::
   return RunFileDialog(parent, startPath, QFileDialog::AcceptSave, tr(kind.caption), kind);
 }
 
+std::optional<std::string> QtDialogs::AskOpenFilePath(QWidget* parent, const std::string& startPath,
+                                                      const ExportKind& kind) {
+  return RunFileDialog(parent, startPath, QFileDialog::AcceptOpen, tr(kind.caption), kind);
+}
+
 void QtDialogs::Inform(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, title_, text, QMessageBox::Ok, parent);
   box.exec();

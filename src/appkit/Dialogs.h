@@ -57,6 +57,11 @@ class Dialogs {
   virtual std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
                                                    const ExportKind& kind) = 0;
 
+  // The open dialog of another kind of file (a run file, ...), as
+  // AskOpenPath with the kind's caption and filter.
+  virtual std::optional<std::string> AskOpenFilePath(QWidget* parent, const std::string& startPath,
+                                                     const ExportKind& kind) = 0;
+
   // Information box titled with the application title, one OK button.
   virtual void Inform(QWidget* parent, const QString& text) = 0;
 
@@ -86,6 +91,8 @@ class QtDialogs : public Dialogs {
   std::optional<std::string> AskSavePath(QWidget* parent, const std::string& startPath) override;
   std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
                                            const ExportKind& kind) override;
+  std::optional<std::string> AskOpenFilePath(QWidget* parent, const std::string& startPath,
+                                             const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   std::optional<long long> AskNumber(QWidget* parent, const QString& caption, const QString& label,
                                      long long value) override;

@@ -29,6 +29,9 @@ constexpr const char* kCoreMessages[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "Read beyond end of file"),
     QT_TRANSLATE_NOOP("CoreMessages", "Disk full"),
     QT_TRANSLATE_NOOP("CoreMessages", "Invalid numeric input"),
+    QT_TRANSLATE_NOOP("CoreMessages", "not an HDF5 file"),
+    QT_TRANSLATE_NOOP("CoreMessages", "an HDF5 file, but no run file of Velmora"),
+    QT_TRANSLATE_NOOP("CoreMessages", "the run's steps do not recompute: the file is damaged"),
 };
 
 // The core's messages that carry values: the texts around them as the core

@@ -17,6 +17,7 @@
 #include "app/gui/AboutBox.h"
 #include "app/gui/HelpWindow.h"
 #include "app/gui/Lamp.h"
+#include "app/runfiles/FilmDialog.h"
 
 namespace velmora {
 
@@ -101,6 +102,13 @@ class AccessibleNamesTest : public QObject {
     ExpectAllNamed(&help);
     TAboutBox about(Edition::Velmora2010B);
     ExpectAllNamed(&about);
+  }
+
+  void everyControlOfTheFilmDialogHasAName() {
+    ScriptedDialogs dialogs;
+    FilmDialog film(nullptr, dialogs, FilmRequest{0, 10, 1, 25, "run.gif"}, 0, 10);
+    ExpectAllNamed(&film);
+    QCOMPARE(SpokenName(film.findChild<QWidget*>(QStringLiteral("FilmEvery"))), QStringLiteral("A frame every (steps)"));
   }
 
   // A cell is read with its taon and its column, and the number as the

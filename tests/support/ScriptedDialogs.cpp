@@ -52,6 +52,17 @@ std::optional<std::string> ScriptedDialogs::AskExportPath(QWidget*, const std::s
   return WithDefaultExtension(**answer, kind.extension);
 }
 
+std::optional<std::string> ScriptedDialogs::AskOpenFilePath(QWidget*, const std::string& startPath,
+                                                            const ExportKind& kind) {
+  shown_.push_back({Kind::Open, QString::fromUtf8(kind.caption), PathToQString(startPath)});
+  auto answer = TakeFront(opens_);
+  if (!answer) {
+    ++unexpected_;
+    return std::nullopt;
+  }
+  return *answer;
+}
+
 void ScriptedDialogs::Inform(QWidget*, const QString& text) {
   shown_.push_back({Kind::Inform, title_, text});
 }

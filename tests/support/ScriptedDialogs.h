@@ -46,6 +46,9 @@ class ScriptedDialogs : public Dialogs {
   // Shown as a Save box with the export's caption; takes the save answers.
   std::optional<std::string> AskExportPath(QWidget* parent, const std::string& startPath,
                                            const ExportKind& kind) override;
+  // Shown as an Open box with the kind's caption; takes the open answers.
+  std::optional<std::string> AskOpenFilePath(QWidget* parent, const std::string& startPath,
+                                             const ExportKind& kind) override;
   void Inform(QWidget* parent, const QString& text) override;
   std::optional<long long> AskNumber(QWidget* parent, const QString& caption, const QString& label,
                                      long long value) override;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "VideoFormats.h"
+#include "film/VideoFormats.h"
 #include "simulation/NumberText.h"
 
 namespace velmora {

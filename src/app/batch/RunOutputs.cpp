@@ -1,6 +1,6 @@
 #include "RunOutputs.h"
 
-#include "FilmEncoder.h"
+#include "film/FilmEncoder.h"
 #include "PictureOutputs.h"
 #include "StreamedFile.h"
 #include "documents/ExtendedXyz.h"

@@ -19,6 +19,7 @@
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
 #include "app/seeing/AttachSeeing.h"
+#include "app/runfiles/AttachRunFiles.h"
 #include "app/timeline/AttachTimeline.h"
 #include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
@@ -83,10 +84,12 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   mainForm.SetEditor(MakeTaonEditor(mainForm.MakeEditorContext(), startFilePath));
   // The runs recorded, with the timeline in the menu bar; past steps are
   // recomputed by an engine of their own.
-  AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
+  RunTimeline& timeline = AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
   // Trails and colours, the pace and Step, the cloud kept in view, pointing
   // at a taon.
   AttachSeeing(mainForm, state);
+  // File > Open Run, Save Run and Export Video, on the timeline.
+  AttachRunFiles(mainForm, state, timeline, dialogs);
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);

@@ -49,13 +49,43 @@ bool RunTimeline::LiveDiffersFromShown() const {
 
 const SeenStep& RunTimeline::Show(std::int64_t step) {
   shown_ = Seek(recording_, step, *engine_);
+  PutLive(*shown_);
+  return *shown_;
+}
+
+void RunTimeline::PutLive(const SeenStep& seen) {
   TaonState& live = state_.taons;
   const bool stopped = live.Stopped, showTime = live.ShowTime;
-  live = shown_->state;
+  live = seen.state;
   live.Stopped = stopped;
   live.ShowTime = showTime;
-  PutGapBytes(shown_->gaps, state_.recordBuffer);
-  return *shown_;
+  PutGapBytes(seen.gaps, state_.recordBuffer);
+}
+
+void RunTimeline::Adopt(Recording recording) {
+  // Recomputed first: a recording that fails leaves everything as it was.
+  const SeenStep last = Seek(recording, recording.LastStep(), *engine_);
+  recording_ = std::move(recording);
+  recorder_.RunOnFrom(last);
+  shown_.reset();
+  PutLive(last);
+}
+
+void RunTimeline::Visit(const std::vector<std::int64_t>& steps, const std::function<bool(const SeenStep&)>& visit) {
+  // What is shown now comes back afterwards, whatever happens on the way.
+  struct PutBack {
+    RunTimeline& timeline;
+    std::optional<SeenStep> shown;
+    TaonState taons;
+    RecordBuffer buffer;
+    ~PutBack() {
+      timeline.shown_ = std::move(shown);
+      timeline.state_.taons = taons;
+      timeline.state_.recordBuffer = buffer;
+    }
+  } putBack{*this, shown_, state_.taons, state_.recordBuffer};
+  for (std::int64_t step : steps)
+    if (!visit(Show(step))) return;
 }
 
 }  // namespace velmora

@@ -12,8 +12,10 @@
 // comes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "appkit/AppState.h"
 #include "appkit/RunObserver.h"
@@ -47,11 +49,24 @@ class RunTimeline : public RunObserver {
   const SeenStep& Show(std::int64_t step);
 
   const Recording& recording() const { return recording_; }
+  // The engine that recomputes the recording's steps.
+  StepEngine& Engine() { return *engine_; }
+
+  // Makes `recording` (a run opened from a file) the window's, its last
+  // step shown as a run's last step is. A recording that does not
+  // recompute throws RecordingMismatch, and nothing changes.
+  void Adopt(Recording recording);
+
+  // Puts each of `steps` in the program state in turn and calls `visit`
+  // with it, until `visit` returns false; then puts back the state, and the
+  // step, shown before, also when `visit` throws.
+  void Visit(const std::vector<std::int64_t>& steps, const std::function<bool(const SeenStep&)>& visit);
 
  private:
   void StartRecording(std::int64_t step);
   GapBytes LiveGaps() const { return TakeGapBytes(state_.recordBuffer); }
   bool LiveDiffersFromShown() const;
+  void PutLive(const SeenStep& seen);
 
   AppState& state_;
   std::unique_ptr<StepEngine> engine_;

@@ -1,4 +1,4 @@
-#include "FilmEncoder.h"
+#include "film/FilmEncoder.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "VideoFormats.h"
+#include "film/VideoFormats.h"
 
 namespace velmora {
 

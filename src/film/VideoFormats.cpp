@@ -1,4 +1,4 @@
-#include "VideoFormats.h"
+#include "film/VideoFormats.h"
 
 #include <algorithm>
 #include <cctype>
