@@ -13,6 +13,7 @@
 #include "Hdf5.h"
 #include "documents/FileLayer.h"
 #include "documents/RecordPacking.h"
+#include "documents/SafeReplace.h"
 #include "recording/Replayer.h"
 #include "runfile/RecordBytes.h"
 #include "runfile/RunFileLayout.h"
@@ -45,10 +46,22 @@ void MakePlace(const std::string& path) {
   if (err != 0) RaiseIoError(FileStep::Create, err, path);
 }
 
-Handle CreateFile(const std::string& path) {
+// HDF5's core driver grows a file in memory by this much at a time.
+constexpr std::size_t kMemoryIncrement = 4 << 20;
+
+Handle CreateFile(const std::string& path, RunFileStorage storage) {
   hdf5::Quiet();
-  MakePlace(path);
-  const hid_t id = H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
+  hid_t access = H5P_DEFAULT;
+  Handle memory;
+  if (storage == RunFileStorage::Disk) {
+    MakePlace(path);
+  } else {
+    memory = Handle(H5Pcreate(H5P_FILE_ACCESS));
+    if (!memory.valid() || H5Pset_fapl_core(memory.get(), kMemoryIncrement, 0) < 0)
+      hdf5::Fail(path, "the run file could not be made in memory");
+    access = memory.get();
+  }
+  const hid_t id = H5Fcreate(path.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access);
   if (id < 0) hdf5::Fail(path, "the run file could not be made");
   return Handle(id);
 }
@@ -99,7 +112,7 @@ struct RunFileWriter::Impl {
   bool dirty = true;
   Clock::time_point lastFlush = Clock::now();
 
-  explicit Impl(const std::string& path) : file(CreateFile(path), path) {}
+  Impl(const std::string& path, RunFileStorage storage) : file(CreateFile(path, storage), path) {}
 
   void WriteHeader(const RunFileInfo& info) {
     const Handle h5md = file.MakeGroup(file.id(), layout::kH5md);
@@ -167,8 +180,9 @@ struct RunFileWriter::Impl {
 };
 
 RunFileWriter::RunFileWriter(const std::string& path, const RunFileInfo& info, const TaonState& start,
-                             const RecordBuffer& startDocument, const StepOptions& firstOptions)
-    : impl_(std::make_unique<Impl>(path)) {
+                             const RecordBuffer& startDocument, const StepOptions& firstOptions,
+                             RunFileStorage storage)
+    : impl_(std::make_unique<Impl>(path, storage)) {
   impl_->WriteHeader(info);
   impl_->WriteParticles(start);
   impl_->WriteParameters(start, startDocument, firstOptions);
@@ -235,6 +249,17 @@ void RunFileWriter::Close() {
   w.file.Close();
 }
 
+std::vector<char> RunFileWriter::CloseToImage() {
+  Flush();
+  const File& file = impl_->file;
+  const ssize_t size = H5Fget_file_image(file.id(), nullptr, 0);
+  std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (size <= 0 || H5Fget_file_image(file.id(), bytes.data(), bytes.size()) != size)
+    hdf5::Fail(file.path(), "the run file could not be taken from memory");
+  Close();
+  return bytes;
+}
+
 void WriteRecording(RunFileWriter& writer, const Recording& recording) {
   for (const Checkpoint& checkpoint : recording.Checkpoints().All()) writer.AddCheckpoint(checkpoint);
   for (const Change& change : recording.Changes().From(recording.FirstStep())) writer.AddChange(change);
@@ -280,7 +305,7 @@ void SaveRecording(const std::string& path, const RunFileInfo& info, const Recor
   RecordBuffer document;
   PutGapBytes(gaps, document);
   PackRecord(startState, document);
-  RunFileWriter writer(path, info, startState, document, FirstOptions(recording));
+  RunFileWriter writer(path, info, startState, document, FirstOptions(recording), RunFileStorage::Memory);
   const std::map<std::int64_t, Extended> dts = DtChanges(recording, engine);
   Extended dt = start.state.Dt, time = 0;
   for (std::int64_t step = recording.FirstStep(); step <= recording.LastStep(); ++step) {
@@ -289,7 +314,8 @@ void SaveRecording(const std::string& path, const RunFileInfo& info, const Recor
     time += dt;
   }
   WriteRecording(writer, recording);
-  writer.Close();
+  const std::vector<char> bytes = writer.CloseToImage();
+  ReplaceFileSafely(path, bytes);
 }
 
 }  // namespace velmora

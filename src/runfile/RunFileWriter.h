@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "documents/RecordBuffer.h"
 #include "recording/Recording.h"
@@ -24,14 +25,22 @@ struct RunFileInfo {
   std::string author;   // who ran it
 };
 
+// Where a writer puts its file: on disk as it goes (a run's --run-file,
+// which a later reader may open while it grows), or in memory, handed out
+// whole by CloseToImage (a file replaced only once it is complete).
+enum class RunFileStorage { Disk, Memory };
+
 class RunFileWriter {
  public:
   // Creates the file (replacing one that is there) with the H5MD header,
   // the box, the species of `start` and the parameters: `start` and
   // `startDocument` (its record, gap bytes included) are the first state,
   // `firstOptions` the options of its first step. RunFileError or IoError.
+  // With RunFileStorage::Memory nothing is written to `path`, which only
+  // names the file in messages.
   RunFileWriter(const std::string& path, const RunFileInfo& info, const TaonState& start,
-                const RecordBuffer& startDocument, const StepOptions& firstOptions);
+                const RecordBuffer& startDocument, const StepOptions& firstOptions,
+                RunFileStorage storage = RunFileStorage::Disk);
   ~RunFileWriter();
   RunFileWriter(const RunFileWriter&) = delete;
   RunFileWriter& operator=(const RunFileWriter&) = delete;
@@ -52,6 +61,8 @@ class RunFileWriter {
   void Flush();
   // Flushes and closes; a failure is reported.
   void Close();
+  // A writer in memory: the whole file's bytes, then closed.
+  std::vector<char> CloseToImage();
 
  private:
   struct Impl;
@@ -64,7 +75,9 @@ void WriteRecording(RunFileWriter& writer, const Recording& recording);
 // A window's File > Save Run: a whole started recording as a run file at
 // `path`, with a frame every `every` steps from its first step, each
 // recomputed with `engine`. RunFileError, IoError, or RecordingMismatch
-// for a recording that does not recompute.
+// for a recording that does not recompute. The file is made in memory and
+// replaces the one at `path` only when whole, as documents do: a save
+// that fails leaves the old file as it was.
 void SaveRecording(const std::string& path, const RunFileInfo& info, const Recording& recording,
                    std::int64_t every, StepEngine& engine);
 

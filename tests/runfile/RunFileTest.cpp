@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ScriptedRun.h"
 #include "documents/RecordPacking.h"
 #include "figures/LatticeFixture.h"
+#include "recording/Replayer.h"
 #include "runfile/RunFileError.h"
 #include "runfile/RunFileReader.h"
 #include "runfile/RunFileWriter.h"
@@ -79,6 +82,49 @@ TEST(RunFile, ASavedRecordingRecomputesEveryStepAsTheRunShowedIt) {
     EXPECT_EQ(read.creator, "velmora-tests");
     EXPECT_THROW(SeekRun(read, 71, *engine), RunFileError);
   }
+}
+
+// An engine that gives up after some steps, as a recording that does not
+// recompute or a failing disk ends a save half way.
+class FailingEngine : public StepEngine {
+ public:
+  FailingEngine(StepEngine& engine, int steps) : engine_(engine), left_(steps) {}
+  void Step(TaonState& st, const StepOptions& o) override {
+    if (left_-- == 0) throw RecordingMismatch("the engine gave up");
+    engine_.Step(st, o);
+  }
+  const char* Name() const override { return "failing"; }
+
+ private:
+  StepEngine& engine_;
+  int left_;
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RunFile, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
+  const auto engine = MakeEngine(1);
+  Live start{MakeLatticeFixture(), kGaps, {}};
+  Recording recording(kRecordingCapBytes, kSpacing);
+  ScriptedRun run(recording, *engine, start);
+  run.RunTo(40, {});
+  const std::string path = TempPath("kept.h5");
+  SaveRecording(path, {"velmora-tests", "tester"}, recording, 1, *engine);
+  const std::string before = Contents(path);
+  ASSERT_FALSE(before.empty());
+
+  run.RunTo(80, {});
+  FailingEngine failing(*engine, 30);
+  EXPECT_THROW(SaveRecording(path, {"velmora-tests", "tester"}, recording, 1, failing), RecordingMismatch);
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(ReadRunFile(path).recording.LastStep(), 40);
+  // A save that completes replaces it.
+  SaveRecording(path, {"velmora-tests", "tester"}, recording, 1, *engine);
+  EXPECT_EQ(ReadRunFile(path).recording.LastStep(), 80);
+  std::remove(path.c_str());
 }
 
 }  // namespace
