@@ -18,8 +18,10 @@
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
+#include "app/seeing/AttachGraphs.h"
 #include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
+#include "app/timeline/RunTimeline.h"
 #include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
@@ -83,10 +85,12 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   mainForm.SetEditor(MakeTaonEditor(mainForm.MakeEditorContext(), startFilePath));
   // The runs recorded, with the timeline in the menu bar; past steps are
   // recomputed by an engine of their own.
-  AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
+  RunTimeline& timeline = AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
   // Trails and colours, the pace and Step, the cloud kept in view, pointing
   // at a taon.
   AttachSeeing(mainForm, state);
+  // View > Graphs, the marker on the timeline's step.
+  AttachGraphs(mainForm, state, dialogs, [&timeline] { return timeline.ShownStep(); });
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);
