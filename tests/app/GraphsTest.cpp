@@ -2,7 +2,8 @@
 // velmora-batch --observables writes for the same document and switches;
 // the curves grow while the window shows and nothing is sampled while it is
 // closed; another document clears them; a run on from a past step drops
-// the later samples; the marker follows the step the timeline shows.
+// the later samples, also while closed; the marker follows the step the
+// timeline shows.
 
 #include <algorithm>
 #include <sstream>
@@ -142,11 +143,18 @@ class GraphsTest : public QObject {
     f.graphs().Graphs().close();
     Run(f, 30);
     QCOMPARE(SampleSteps(f), StepsFromTo(50, 80));
+    // Closed, a run on from an earlier step still drops the samples after it.
+    f.dialogs().AnswerNumber(60);
+    f.Find<QAction>("GoToStep")->trigger();
+    Run(f, 5);
+    QCOMPARE(SampleSteps(f), StepsFromTo(50, 60));
     // Opened again, the present step joins them.
     f.Find<QAction>("Graphs")->trigger();
     Run(f, 2);
-    QCOMPARE(SampleSteps(f).back(), 112);
-    QCOMPARE(Samples(f).size(), std::size_t{31 + 3});
+    std::vector<long long> expected = StepsFromTo(50, 60);
+    for (long long k : {65, 66, 67}) expected.push_back(k);
+    QCOMPARE(SampleSteps(f), expected);
+    QVERIFY(LastSampleIsTheStateOnView(f));
   }
 
   // Another document (File > Open) clears the curves; they start again at
