@@ -210,6 +210,10 @@
         <source>Do one step</source>
         <translation>Wykonaj jeden krok</translation>
     </message>
+    <message>
+        <source>Show the graphs</source>
+        <translation>Pokaż wykresy</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -1054,6 +1058,13 @@ Szara legenda: pola nie dają teraz krzywej, więc zostają ostatnie poprawne kr
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GraphsWiring</name>
+    <message>
+        <source>Graphs</source>
+        <translation>Wykresy</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@
         <source>Do one step</source>
         <translation>Сделать один шаг</translation>
     </message>
+    <message>
+        <source>Show the graphs</source>
+        <translation>Показать графики</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -1054,6 +1058,13 @@ A grey legend: the fields give no curve now, so the last good curves stay.</sour
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GraphsWiring</name>
+    <message>
+        <source>Graphs</source>
+        <translation>Графики</translation>
     </message>
 </context>
 <context>

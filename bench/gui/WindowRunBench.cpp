@@ -13,6 +13,9 @@
 // "Run/window seeing against recorded" runs a window with the timeline and
 // the seeing parts attached as the start-up attaches them (pace, trails,
 // colours, Follow all off) against one with the timeline only.
+// "Run/window graphs closed against seeing" adds View > Graphs with its
+// window closed (its history fed every step, computing nothing) to the
+// latter.
 //
 //   velmora-bench --benchmark_filter=Run/
 //
@@ -35,6 +38,7 @@
 
 #include "appkit/AppState.h"
 #include "app/gui/MainForm.h"
+#include "app/seeing/AttachGraphs.h"
 #include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
 #include "ScriptedDialogs.h"
@@ -82,8 +86,9 @@ struct LatticeWindow {
   TaonState fixture;
 
   // threads: the window's engine (0: the default engine); recorded: its
-  // timeline attached, as the start-up does; seeing: the seeing parts too.
-  explicit LatticeWindow(int threads = 0, bool recorded = false, bool seeing = false) {
+  // timeline attached, as the start-up does; seeing: the seeing parts too;
+  // graphs: View > Graphs too, its window closed.
+  explicit LatticeWindow(int threads = 0, bool recorded = false, bool seeing = false, bool graphs = false) {
     const std::string document = folder.filePath("lattice.velm").toStdString();
     const std::string startFile = folder.filePath("Start.ruda").toStdString();
     RecordBuffer buffer;
@@ -93,6 +98,7 @@ struct LatticeWindow {
     form = std::make_unique<TMainForm>(app, dialogs, startFile, std::move(engine));
     if (recorded) AttachTimeline(*form, app, dialogs, MakeDefaultEngine());
     if (seeing) AttachSeeing(*form, app);
+    if (graphs) AttachGraphs(*form, app, dialogs, nullptr);
     form->show();
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) QApplication::processEvents();
     fixture = app.taons;
@@ -226,6 +232,13 @@ void SeeingAgainstRecorded(benchmark::State& state) {
   CompareWindows(state, recorded, seeing, "recorded", "seeing");
 }
 
+// View > Graphs attached, its window closed, against the seeing window.
+void GraphsClosedAgainstSeeing(benchmark::State& state) {
+  Application();
+  LatticeWindow seeing(0, true, true), graphs(0, true, true, true);
+  CompareWindows(state, seeing, graphs, "seeing", "graphs closed");
+}
+
 // The summary's section: 15 turns of 100 steps each way, with the default
 // engine (the figure with a target) and with one engine thread, whose
 // timings a loaded machine disturbs far less and which shows what the
@@ -273,6 +286,10 @@ void RegisterAll() {
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);
   benchmark::RegisterBenchmark("Run/window seeing against recorded", SeeingAgainstRecorded)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3.0);
+  benchmark::RegisterBenchmark("Run/window graphs closed against seeing", GraphsClosedAgainstSeeing)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond)
       ->MinTime(3.0);

@@ -6,8 +6,10 @@
 #include <QExposeEvent>
 #include <QWindow>
 
+#include "app/seeing/AttachGraphs.h"
 #include "app/seeing/AttachSeeing.h"
 #include "app/timeline/AttachTimeline.h"
+#include "app/timeline/RunTimeline.h"
 #include "documents/Document.h"
 #include "documents/RecordBuffer.h"
 #include "figures/FigureBuilder.h"
@@ -55,6 +57,8 @@ TMainForm& AppFixture::Start(Edition edition, bool show, const std::string& docu
   form_ = std::make_unique<TMainForm>(*state_, dialogs_, startFile_, MakeReferenceEngine(), documentToOpen);
   timeline_ = &AttachTimeline(*form_, *state_, dialogs_, MakeReferenceEngine());
   seeing_ = AttachSeeing(*form_, *state_);
+  RunTimeline* timeline = timeline_;
+  graphs_ = &AttachGraphs(*form_, *state_, dialogs_, [timeline] { return timeline->ShownStep(); });
   if (show) {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("window not exposed");

@@ -16,6 +16,7 @@
 #include "simulation/TaonState.h"
 
 namespace velmora {
+class GraphsWiring;
 class RunTimeline;
 }
 
@@ -51,6 +52,8 @@ class AppFixture {
   RunTimeline& timeline() { return *timeline_; }
   // Trails, colours, the pace and the picker, attached as the start-up does.
   const Seeing& seeing() const { return seeing_; }
+  // View > Graphs and its window, attached as the start-up does.
+  GraphsWiring& graphs() { return *graphs_; }
 
   // A control of the window by its name.
   template <class T>
@@ -71,6 +74,7 @@ class AppFixture {
   std::unique_ptr<TMainForm> form_;
   RunTimeline* timeline_ = nullptr;
   Seeing seeing_{};
+  GraphsWiring* graphs_ = nullptr;
 };
 
 // A state of `n` present taons at rest on a small grid, with the easy

@@ -48,6 +48,7 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::Command, "FirstStep", "Alt+Shift+Home", QT_TRANSLATE_NOOP("AddedKeys", "Show the first recorded step")},
     {KeyAction::Command, "LastStep", "Alt+Shift+End", QT_TRANSLATE_NOOP("AddedKeys", "Show the last recorded step")},
     {KeyAction::Command, "Step", "F9", QT_TRANSLATE_NOOP("AddedKeys", "Do one step")},
+    {KeyAction::Command, "Graphs", "F12", QT_TRANSLATE_NOOP("AddedKeys", "Show the graphs")},
 };
 
 // The keys of one row.

@@ -18,9 +18,11 @@
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
+#include "app/seeing/AttachGraphs.h"
 #include "app/seeing/AttachSeeing.h"
 #include "app/runfiles/AttachRunFiles.h"
 #include "app/timeline/AttachTimeline.h"
+#include "app/timeline/RunTimeline.h"
 #include "app/programs/Translations.h"
 #include "documents/StartFileLocation.h"
 #include "editor/TaonEditor.h"
@@ -90,6 +92,8 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   AttachSeeing(mainForm, state);
   // File > Open Run, Save Run and Export Video, on the timeline.
   AttachRunFiles(mainForm, state, timeline, dialogs);
+  // View > Graphs, the marker on the timeline's step.
+  AttachGraphs(mainForm, state, dialogs, [&timeline] { return timeline.ShownStep(); });
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);

@@ -92,7 +92,6 @@ Seeing AttachSeeing(TMainForm& window, AppState& state) {
   auto* keeper = new CloudKeeper(state, window, view, &window);
   view.addSeparator();
   auto* layers = new SceneLayersMenu(state, window, view, BarTop(window));
-  // View > Graphs joins the scene's layers here.
   auto* pace = new PaceBar(state, window, window);
   PutInCorner(window, pace);
   auto* picker = new TaonPicker(state, *window.Scene(), Named<QTableView>(window, "DaonsTable"),

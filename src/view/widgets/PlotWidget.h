@@ -83,6 +83,7 @@ class PlotWidget : public QWidget {
   void SetWholeX(bool whole);
   // A vertical line at x, or none.
   void SetMarker(std::optional<double> x);
+  std::optional<double> Marker() const { return marker_; }
   // The text of a value in the hover label and of a tick's '.'.
   void SetNumberText(std::function<QString(double)> number);
   void SetDecimalSeparator(QChar separator);
