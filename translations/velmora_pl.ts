@@ -214,6 +214,14 @@
         <source>Show the graphs</source>
         <translation>Pokaż wykresy</translation>
     </message>
+    <message>
+        <source>Fit the cloud into the scene</source>
+        <translation>Dopasuj chmurę do sceny</translation>
+    </message>
+    <message>
+        <source>Follow the cloud during a run</source>
+        <translation>Śledź chmurę w trakcie przebiegu</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>

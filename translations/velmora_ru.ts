@@ -214,6 +214,14 @@
         <source>Show the graphs</source>
         <translation>Показать графики</translation>
     </message>
+    <message>
+        <source>Fit the cloud into the scene</source>
+        <translation>Вместить облако в сцену</translation>
+    </message>
+    <message>
+        <source>Follow the cloud during a run</source>
+        <translation>Следить за облаком во время расчёта</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>

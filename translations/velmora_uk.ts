@@ -214,6 +214,14 @@
         <source>Show the graphs</source>
         <translation>Показати графіки</translation>
     </message>
+    <message>
+        <source>Fit the cloud into the scene</source>
+        <translation>Умістити хмару в сцену</translation>
+    </message>
+    <message>
+        <source>Follow the cloud during a run</source>
+        <translation>Стежити за хмарою під час розрахунку</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>

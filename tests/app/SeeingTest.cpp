@@ -117,8 +117,8 @@ class SeeingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The mixture flies out of view; F8 leaves it there, Fit brings every
-  // present taon's square back into the drawn scene.
+  // The mixture flies out of view; F8 leaves it there, Fit (Shift+F8)
+  // brings every present taon's square back into the drawn scene.
   void fitBringsTheFlownCloudBack() {
     AppFixture f;
     f.WriteStartFile(VELMORA_EXAMPLES_DIR "/mixture.velm");
@@ -129,7 +129,8 @@ class SeeingTest : public QObject {
     QVERIFY2(ShownTaons(f) < present, "the cloud never left the scene");
     f.Find<QAction>("MoveToCenter")->trigger();
     QVERIFY(ShownTaons(f) < present);
-    f.Find<QAction>("FitCloud")->trigger();
+    // Fit the Cloud by its key.
+    QTest::keyClick(&f.form(), Qt::Key_F8, Qt::ShiftModifier);
     QCOMPARE(ShownTaons(f), present);
     QVERIFY(f.form().SceneImage() == PlainScene(f));
     QVERIFY(f.Errors().isEmpty());
@@ -140,7 +141,9 @@ class SeeingTest : public QObject {
   void followKeepsTheCentroidAtTheCentre() {
     AppFixture f;
     StartOn(f, Moving(12));
-    f.Find<QAction>("FollowCloud")->trigger();
+    // Follow the Cloud by its key.
+    QTest::keyClick(&f.form(), Qt::Key_F8, Qt::ControlModifier);
+    QVERIFY(f.Find<QAction>("FollowCloud")->isChecked());
     int checked = 0;
     double worst = 0;
     QTimer sample;

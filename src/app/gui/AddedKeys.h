@@ -49,6 +49,8 @@ inline constexpr AddedKey kAddedKeys[] = {
     {KeyAction::Command, "LastStep", "Alt+Shift+End", QT_TRANSLATE_NOOP("AddedKeys", "Show the last recorded step")},
     {KeyAction::Command, "Step", "F9", QT_TRANSLATE_NOOP("AddedKeys", "Do one step")},
     {KeyAction::Command, "Graphs", "F12", QT_TRANSLATE_NOOP("AddedKeys", "Show the graphs")},
+    {KeyAction::Command, "FitCloud", "Shift+F8", QT_TRANSLATE_NOOP("AddedKeys", "Fit the cloud into the scene")},
+    {KeyAction::Command, "FollowCloud", "Ctrl+F8", QT_TRANSLATE_NOOP("AddedKeys", "Follow the cloud during a run")},
 };
 
 // The keys of one row.

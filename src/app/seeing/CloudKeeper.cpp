@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/gui/AddedKeys.h"
 #include "view/CloudFit.h"
 
 namespace velmora {
@@ -13,11 +14,15 @@ CloudKeeper::CloudKeeper(AppState& state, RunWindow& window, QMenu& viewMenu, QO
   QAction* fit = viewMenu.addAction(tr("Fit the Cloud"));
   fit->setObjectName(QStringLiteral("FitCloud"));
   fit->setToolTip(tr("Scale and centre the view on the present taons"));
+  fit->setShortcuts(KeysNamed("FitCloud"));
+  fit->setShortcutContext(Qt::WindowShortcut);
   connect(fit, &QAction::triggered, this, [this] { FitTheCloud(); });
   follow_ = viewMenu.addAction(tr("Follow the Cloud"));
   follow_->setObjectName(QStringLiteral("FollowCloud"));
   follow_->setToolTip(tr("Keep the centre of the taons in the middle of the scene while a run goes"));
   follow_->setCheckable(true);
+  follow_->setShortcuts(KeysNamed("FollowCloud"));
+  follow_->setShortcutContext(Qt::WindowShortcut);
   connect(follow_, &QAction::toggled, this, [this](bool on) { FollowToggled(on); });
 }
 
