@@ -1,3 +1,4 @@
+#include "StepLimits.h"
 #include "PyEnsemble.h"
 
 #include <algorithm>
@@ -24,22 +25,12 @@ namespace py = pybind11;
 
 namespace {
 
-constexpr long long kMaxStepCount = std::numeric_limits<std::int32_t>::max();
-constexpr int kMaxThreads = 64;
-// How often the caller looks for Ctrl+C while the threads step.
-constexpr auto kSignalCheckPeriod = std::chrono::milliseconds(100);
-
-struct Fault {
-  std::string message;
-  long long step = 0;
-};
-
 // One simulation of the ensemble with an engine of one thread of its own:
 // the fast engine gives the same bits on any number of threads.
 struct Member {
   SimulationParts parts;
   std::unique_ptr<StepEngine> engine = MakeEngine(1);
-  std::optional<Fault> fault;
+  std::optional<StepFault> fault;
 };
 
 // The steps of one call, shared by its threads: each takes the next member
@@ -65,7 +56,7 @@ class StepWork {
         taons.StepCount += 1;
       }
     } catch (const FloatingPointFault& e) {
-      m.fault = Fault{e.what(), static_cast<long long>(taons.StepCount) + 1};
+      m.fault = StepFault{e.what(), static_cast<long long>(taons.StepCount) + 1};
       InitFloatingPoint();
     }
   }

@@ -1,3 +1,4 @@
+#include "StepLimits.h"
 #include "PySimulation.h"
 
 #include <chrono>
@@ -21,18 +22,6 @@ namespace velmora::python {
 namespace py = pybind11;
 
 namespace {
-
-// The step counter is a 32-bit number, as in the window.
-constexpr long long kMaxStepCount = std::numeric_limits<std::int32_t>::max();
-// More workers than this only wait on each other (as velmora-batch).
-constexpr int kMaxThreads = 64;
-// How often a long run looks for Ctrl+C (taking the GIL briefly).
-constexpr auto kSignalCheckPeriod = std::chrono::milliseconds(100);
-
-struct Fault {
-  std::string message;
-  long long step = 0;
-};
 
 PyState& StateOf(const py::object& state) {
   if (!py::isinstance<PyState>(state)) throw py::type_error("state: a velmora.State, from velmora.load or velmora.square");
@@ -66,7 +55,7 @@ class PySimulation {
 
   void Step(long long n) {
     CheckCount(n);
-    const std::optional<Fault> fault = Steps(n, nullptr);
+    const std::optional<StepFault> fault = Steps(n, nullptr);
     if (fault) ThrowFault(fault->message, py::int_(fault->step));
   }
 
@@ -97,7 +86,7 @@ class PySimulation {
       return trajectoryClass(values[py::slice(0, done, 1)], stepNumbers[py::slice(0, done, 1)], presentBytes,
                              timeStep);
     };
-    std::optional<Fault> fault;
+    std::optional<StepFault> fault;
     try {
       fault = Steps(steps, afterStep);
     } catch (py::error_already_set& e) {
@@ -149,9 +138,9 @@ class PySimulation {
   // step k of this call (with the GIL released too). Returns the fault that
   // ended them, if any. Ctrl+C is noticed between steps.
   template <class AfterStep>
-  std::optional<Fault> Steps(long long n, AfterStep afterStep) {
+  std::optional<StepFault> Steps(long long n, AfterStep afterStep) {
     BusyGuard busy(state_);
-    std::optional<Fault> fault;
+    std::optional<StepFault> fault;
     long long k = 0;
     while (k < n && !fault) {
       {
@@ -166,7 +155,7 @@ class PySimulation {
             if constexpr (!std::is_same_v<AfterStep, std::nullptr_t>) afterStep(k);
           } while (k < n && std::chrono::steady_clock::now() < until);
         } catch (const FloatingPointFault& e) {
-          fault = Fault{e.what(), static_cast<long long>(state_.taons.StepCount) + 1};
+          fault = StepFault{e.what(), static_cast<long long>(state_.taons.StepCount) + 1};
         }
       }
       if (!fault && PyErr_CheckSignals() != 0) throw py::error_already_set();
