@@ -237,8 +237,12 @@ class SeeingTest : public QObject {
     f.dialogs().AnswerNumber(40);
     f.Find<QAction>("GoToStep")->trigger();
     QCOMPARE(f.state().taons.StepCount, 40);
+    // Shown while idle, the past step draws no trail of the steps after it:
+    // the trail begins anew where the taons are.
+    QTRY_COMPARE(trail.Count(), 1);
+    QVERIFY(f.form().SceneImage() == PlainScene(f));
     Run(f, 5);
-    QCOMPARE(trail.Count(), 5);
+    QCOMPARE(trail.Count(), 6);
     f.Find<QSpinBox>("TrailLength")->setValue(0);
     QVERIFY(f.form().SceneImage() == PlainScene(f));
     Run(f, 5);
