@@ -103,4 +103,6 @@ Seeing AttachSeeing(TMainForm& window, AppState& state) {
   return Seeing{keeper, pace, layers, picker};
 }
 
+std::vector<RunObserver*> WatchersOf(const Seeing& seeing) { return {seeing.keeper, seeing.layers, seeing.pace}; }
+
 }  // namespace velmora
