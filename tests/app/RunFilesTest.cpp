@@ -27,7 +27,11 @@
 #include "app/runfiles/AttachRunFiles.h"
 #include "app/runfiles/FilmDialog.h"
 #include "app/runfiles/RunFileCommands.h"
+#include "app/seeing/AttachSeeing.h"
+#include "app/seeing/GraphsWiring.h"
+#include "app/seeing/SceneLayersMenu.h"
 #include "app/timeline/RunTimeline.h"
+#include "appkit/RunObservers.h"
 #include "documents/Document.h"
 #include "documents/RecordBuffer.h"
 #include "recording/GapBytes.h"
@@ -92,6 +96,7 @@ TaonState Cloud(int n) {
 struct Window {
   AppFixture f;
   ScriptedFilm* film = nullptr;
+  RunObservers watchers;
 
   explicit Window(const TaonState& state) {
     RecordBuffer buffer;
@@ -100,7 +105,9 @@ struct Window {
     WriteDocument(path, state, buffer);
     f.WriteStartFile(path);
     f.Start();
-    RunFileCommands& commands = AttachRunFiles(f.form(), f.state(), f.timeline(), f.dialogs());
+    for (RunObserver* o : WatchersOf(f.seeing())) watchers.Add(*o);
+    watchers.Add(f.graphs());
+    RunFileCommands& commands = AttachRunFiles(f.form(), f.state(), f.timeline(), f.dialogs(), watchers);
     auto scripted = std::make_unique<ScriptedFilm>();
     film = scripted.get();
     commands.SetFilmDialogs(std::move(scripted));
@@ -237,6 +244,29 @@ class RunFilesTest : public QObject {
     QVERIFY(SameState(second.f.state().taons, s));
     QVERIFY(second.f.Errors().isEmpty());
     QCOMPARE(second.f.dialogs().unexpected(), 0);
+  }
+
+  // A run opened is a new state to what watches the window: the graphs
+  // begin at its step rather than carry the curves of the run before, and
+  // the trails at its taons.
+  void aRunOpenedStartsTheGraphsAndTrailsAnew() {
+    Window first(Cloud(12));
+    first.Run(150);
+    const std::string run = first.f.Path("run.h5");
+    first.f.dialogs().AnswerSave(run);
+    first.f.Find<QAction>("SaveRun")->trigger();
+    Window second(Cloud(3));
+    second.f.Find<QAction>("Graphs")->trigger();
+    second.f.Find<QSpinBox>("TrailLength")->setValue(200);
+    second.Run(150);
+    QCOMPARE(second.f.graphs().History().Samples().front().step, 0);
+    second.f.dialogs().AnswerOpen(run);
+    second.f.Find<QAction>("OpenRun")->trigger();
+    QVERIFY(second.f.Errors().isEmpty());
+    const std::vector<ObservablesSample>& samples = second.f.graphs().History().Samples();
+    QCOMPARE(samples.size(), std::size_t{1});
+    QCOMPARE(samples.front().step, 150);
+    QVERIFY(second.f.seeing().layers->Layers().trails->Count() <= 1);
   }
 
   // A run the runner wrote opens the same way: a step shown and saved is,

@@ -212,6 +212,30 @@ class SeeingTest : public QObject {
     QCOMPARE(f.state().taons.StepCount, steps + 500);
   }
 
+  // Through a paced run, the pace's "N t=..." and the timeline's "N / M"
+  // name the same step whenever they are looked at.
+  void thePaceAndTheTimelineShowOneStep() {
+    AppFixture f;
+    StartOn(f, Moving(8));
+    f.Find<QAction>("Pace50")->trigger();
+    auto* pace = f.Find<QLabel>("PaceTime");
+    auto* timeline = f.Find<QLabel>("TimelineStep");
+    int looks = 0;
+    QStringList differ;
+    QTimer look;
+    look.setInterval(7);
+    connect(&look, &QTimer::timeout, [&] {
+      ++looks;
+      const QString a = pace->text().section(' ', 0, 0), b = timeline->text().section(' ', 0, 0);
+      if (a != b) differ << a + " against " + b;
+    });
+    look.start();
+    Run(f, 60);
+    look.stop();
+    QVERIFY(looks > 20);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+  }
+
   // Trails off: the run's scene is the plain scene, pixel for pixel. On:
   // the same squares with trail pixels behind them; off again: plain.
   void trailsAddTheirPixelsAndOffLeavesThePlainScene() {
@@ -237,8 +261,12 @@ class SeeingTest : public QObject {
     f.dialogs().AnswerNumber(40);
     f.Find<QAction>("GoToStep")->trigger();
     QCOMPARE(f.state().taons.StepCount, 40);
+    // Shown while idle, the past step draws no trail of the steps after it:
+    // the trail begins anew where the taons are.
+    QTRY_COMPARE(trail.Count(), 1);
+    QVERIFY(f.form().SceneImage() == PlainScene(f));
     Run(f, 5);
-    QCOMPARE(trail.Count(), 5);
+    QCOMPARE(trail.Count(), 6);
     f.Find<QSpinBox>("TrailLength")->setValue(0);
     QVERIFY(f.form().SceneImage() == PlainScene(f));
     Run(f, 5);

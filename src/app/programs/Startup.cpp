@@ -15,11 +15,13 @@
 #include "appkit/AppState.h"
 #include "appkit/Dialogs.h"
 #include "appkit/EditionLook.h"
+#include "appkit/RunObservers.h"
 #include "app/gui/FirstPaintReport.h"
 #include "app/gui/MainForm.h"
 #include "app/programs/DisplayCheck.h"
 #include "app/seeing/AttachGraphs.h"
 #include "app/seeing/AttachSeeing.h"
+#include "app/seeing/GraphsWiring.h"
 #include "app/runfiles/AttachRunFiles.h"
 #include "app/timeline/AttachTimeline.h"
 #include "app/timeline/RunTimeline.h"
@@ -89,11 +91,15 @@ int RunVelmora(Edition edition, int argc, char** argv) {
   RunTimeline& timeline = AttachTimeline(mainForm, state, dialogs, MakeDefaultEngine());
   // Trails and colours, the pace and Step, the cloud kept in view, pointing
   // at a taon.
-  AttachSeeing(mainForm, state);
-  // File > Open Run, Save Run and Export Video, on the timeline.
-  AttachRunFiles(mainForm, state, timeline, dialogs);
+  const Seeing seeing = AttachSeeing(mainForm, state);
   // View > Graphs, the marker on the timeline's step.
-  AttachGraphs(mainForm, state, dialogs, [&timeline] { return timeline.ShownStep(); });
+  GraphsWiring& graphs = AttachGraphs(mainForm, state, dialogs, [&timeline] { return timeline.ShownStep(); });
+  // File > Open Run, Save Run and Export Video, on the timeline; a run
+  // opened is a new state to what watches the window.
+  RunObservers watchers;
+  for (RunObserver* o : WatchersOf(seeing)) watchers.Add(*o);
+  watchers.Add(graphs);
+  AttachRunFiles(mainForm, state, timeline, dialogs, watchers);
   // 5. The About box, hidden.
   TAboutBox aboutBox(edition, &mainForm);
   mainForm.SetAboutBox(&aboutBox);

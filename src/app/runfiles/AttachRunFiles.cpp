@@ -5,8 +5,9 @@
 
 namespace velmora {
 
-RunFileCommands& AttachRunFiles(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs) {
-  return *new RunFileCommands(window, state, timeline, dialogs);
+RunFileCommands& AttachRunFiles(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs,
+                                RunObserver& watchers) {
+  return *new RunFileCommands(window, state, timeline, dialogs, watchers);
 }
 
 }  // namespace velmora

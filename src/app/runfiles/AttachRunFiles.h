@@ -6,11 +6,15 @@ namespace velmora {
 
 class Dialogs;
 class RunFileCommands;
+class RunObserver;
 class RunTimeline;
 class TMainForm;
 struct AppState;
 
 // The window owns what this makes; the commands are returned for tests.
-RunFileCommands& AttachRunFiles(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs);
+// `watchers`, the window's observers other than the timeline (the pace, the
+// trails, the graphs), hear of a run opened as of a new state.
+RunFileCommands& AttachRunFiles(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs,
+                                RunObserver& watchers);
 
 }  // namespace velmora

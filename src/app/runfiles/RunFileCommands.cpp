@@ -15,6 +15,7 @@
 #include "app/runfiles/FilmExport.h"
 #include "app/timeline/RunTimeline.h"
 #include "appkit/Dialogs.h"
+#include "appkit/RunObserver.h"
 #include "appkit/FieldText.h"
 #include "runfile/RunFileError.h"
 #include "runfile/RunFileReader.h"
@@ -47,11 +48,13 @@ std::int64_t FrameSpacing(const Recording& recording) {
 
 }  // namespace
 
-RunFileCommands::RunFileCommands(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs)
+RunFileCommands::RunFileCommands(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs,
+                                 RunObserver& watchers)
     : QObject(&window),
       window_(window),
       state_(state),
       timeline_(timeline),
+      watchers_(watchers),
       dialogs_(dialogs),
       guard_(dialogs, &window),
       filmDialogs_(MakeQtFilmDialogs(dialogs)) {
@@ -116,6 +119,9 @@ void RunFileCommands::OpenRun() {
   // The taons of the run take the place of a picture shown, and can run on.
   state_.PictureMode = false;
   if (auto* go = window_.findChild<QPushButton*>(QStringLiteral("Go"))) go->setEnabled(true);
+  // Another state, as another document is: the graphs, the trails and the
+  // run's time begin at it. The timeline holds the run already.
+  watchers_.NewState();
   window_.ShowState();
 }
 

@@ -21,6 +21,7 @@
 namespace velmora {
 
 class Dialogs;
+class RunObserver;
 class RunTimeline;
 class TMainForm;
 
@@ -29,7 +30,10 @@ class RunFileCommands : public QObject {
 
  public:
   // Adds the commands to the window's File menu; the window owns this.
-  RunFileCommands(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs);
+  // `watchers` (all the window's observers but the timeline) hear of a run
+  // opened as of a new state.
+  RunFileCommands(TMainForm& window, AppState& state, RunTimeline& timeline, Dialogs& dialogs,
+                  RunObserver& watchers);
 
   // The boxes Export Video asks with (tests answer them).
   void SetFilmDialogs(std::unique_ptr<FilmDialogs> dialogs) { filmDialogs_ = std::move(dialogs); }
@@ -46,6 +50,7 @@ class RunFileCommands : public QObject {
   TMainForm& window_;
   AppState& state_;
   RunTimeline& timeline_;
+  RunObserver& watchers_;
   Dialogs& dialogs_;
   ErrorGuard guard_;
   std::unique_ptr<FilmDialogs> filmDialogs_;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/gui/MainForm.h"
 #include "view/widgets/SceneWidget.h"
@@ -75,7 +76,11 @@ void PutInCorner(TMainForm& window, PaceBar* pace) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   row->addWidget(pace);
-  if (QWidget* before = bar->cornerWidget(Qt::TopRightCorner)) row->addWidget(before);
+  if (QWidget* before = bar->cornerWidget(Qt::TopRightCorner)) {
+    row->addWidget(before);
+    // One beat for both labels: through a run they name the same step.
+    if (auto* beat = before->findChild<QTimer*>(QStringLiteral("TimelineFollow"))) pace->RefreshWith(*beat);
+  }
   bar->setCornerWidget(corner, Qt::TopRightCorner);
   corner->show();
   new CornerFit(*bar, *corner, *pace);
@@ -102,5 +107,7 @@ Seeing AttachSeeing(TMainForm& window, AppState& state) {
   window.AddRunObserver(*pace);
   return Seeing{keeper, pace, layers, picker};
 }
+
+std::vector<RunObserver*> WatchersOf(const Seeing& seeing) { return {seeing.keeper, seeing.layers, seeing.pace}; }
 
 }  // namespace velmora

@@ -9,10 +9,13 @@
 
 #include "appkit/AppState.h"
 
+#include <vector>
+
 namespace velmora {
 
 class CloudKeeper;
 class PaceBar;
+class RunObserver;
 class SceneLayersMenu;
 class TaonPicker;
 class TMainForm;
@@ -26,5 +29,8 @@ struct Seeing {
 
 // The window owns what this makes.
 Seeing AttachSeeing(TMainForm& window, AppState& state);
+
+// The observers among them, in the order they hear the window's runs.
+std::vector<RunObserver*> WatchersOf(const Seeing& seeing);
 
 }  // namespace velmora

@@ -79,12 +79,18 @@ PaceBar::PaceBar(AppState& state, RunWindow& window, QMainWindow& mainWindow)
   row->addWidget(stepButton_);
   row->addWidget(label_);
 
-  auto* follow = new QTimer(this);
-  follow->setInterval(kRefreshMilliseconds);
-  connect(follow, &QTimer::timeout, this, [this] { Refresh(); });
-  follow->start();
+  follow_ = new QTimer(this);
+  follow_->setInterval(kRefreshMilliseconds);
+  connect(follow_, &QTimer::timeout, this, [this] { Refresh(); });
+  follow_->start();
   clock_.Reset(state_.taons.Dt);
   SetPace(0);
+  Refresh();
+}
+
+void PaceBar::RefreshWith(QTimer& beat) {
+  follow_->stop();
+  connect(&beat, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
 void PaceBar::BuildPaceMenu() {

@@ -20,6 +20,7 @@
 class QAction;
 class QLabel;
 class QMainWindow;
+class QTimer;
 class QToolButton;
 
 namespace velmora {
@@ -36,6 +37,9 @@ class PaceBar : public QWidget, public RunObserver {
   void Step();
   // The step and t as the label shows them now.
   void Refresh();
+  // Refreshes on `beat` in place of its own timer: another label refreshed
+  // on it (the timeline's) then names the same step.
+  void RefreshWith(QTimer& beat);
   // The width of the step and time label, and whether it shows: a window
   // too narrow for it leaves the menus their room.
   int TimeWidth() const;
@@ -61,6 +65,7 @@ class PaceBar : public QWidget, public RunObserver {
   QToolButton* paceButton_ = nullptr;
   QToolButton* stepButton_ = nullptr;
   QLabel* label_ = nullptr;
+  QTimer* follow_ = nullptr;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include "app/gui/MainForm.h"
@@ -18,6 +19,9 @@ namespace {
 // Up to 5000 positions of 60 taons: about 19 MB.
 constexpr int kLongestTrail = 5000;
 constexpr int kTrailStep = 50;
+// How often an idle window looks for a step the timeline put on view: it
+// moves by its slider and keys, not through the run hook.
+constexpr int kFollowMilliseconds = 100;
 
 }  // namespace
 
@@ -29,6 +33,10 @@ SceneLayersMenu::SceneLayersMenu(AppState& state, TMainForm& window, QMenu& view
   AddTrailsCommand(viewMenu);
   AddColourCommands(viewMenu);
   window_.SetSceneLayers(&layers_);
+  auto* follow = new QTimer(this);
+  follow->setInterval(kFollowMilliseconds);
+  connect(follow, &QTimer::timeout, this, [this] { FollowShownStep(); });
+  follow->start();
 }
 
 void SceneLayersMenu::AddTrailsCommand(QMenu& viewMenu) {
@@ -106,6 +114,17 @@ void SceneLayersMenu::SetColourBy(ColourBy by) {
 void SceneLayersMenu::Changed() {
   // A run shows the layers with its next frame.
   if (!window_.Running() && !state_.PictureMode) window_.RedrawScene();
+}
+
+void SceneLayersMenu::FollowShownStep() {
+  if (trails_.Length() == 0 || state_.PictureMode || window_.Running()) return;
+  if (state_.taons.StepCount == lastStep_) return;
+  // Another step on view (the timeline's): the trail kept is no path to it,
+  // so it begins anew where the taons are.
+  trails_.Clear();
+  lastStep_ = state_.taons.StepCount;
+  trails_.Add(state_.taons);
+  window_.RedrawScene();
 }
 
 void SceneLayersMenu::AfterStep(const TaonState& taons) {

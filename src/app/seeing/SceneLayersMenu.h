@@ -32,6 +32,7 @@ class SceneLayersMenu : public QObject, public RunObserver {
   void SetColourBy(ColourBy by);
   const SceneLayers& Layers() const { return layers_; }
 
+  void RunStarting() override { FollowShownStep(); }
   void AfterStep(const TaonState& taons) override;
   void NewState() override;
 
@@ -39,6 +40,7 @@ class SceneLayersMenu : public QObject, public RunObserver {
   void AddTrailsCommand(QMenu& viewMenu);
   void AddColourCommands(QMenu& viewMenu);
   void Changed();
+  void FollowShownStep();
 
   AppState& state_;
   TMainForm& window_;

@@ -68,6 +68,7 @@ TimelineBar::TimelineBar(RunTimeline& timeline, RunWindow& window, QMainWindow& 
   row->addWidget(label_);
   connect(slider_, &QSlider::valueChanged, this, guard_.Wrap([this](int position) { Moved(position); }));
   follow_ = new QTimer(this);
+  follow_->setObjectName(QStringLiteral("TimelineFollow"));
   follow_->setInterval(kFollowMilliseconds);
   connect(follow_, &QTimer::timeout, this, [this] { Refresh(); });
   follow_->start();
