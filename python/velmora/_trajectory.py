@@ -58,10 +58,13 @@ class Trajectory(numpy.ndarray):
 
     def write_xyz(self, path):
         """Writes the frames to `path` (str, bytes or os.PathLike) as
-        extended XYZ, which OVITO, ASE and VMD read (see xyz_text)."""
-        text = self.xyz_text()
-        with open(path, "w", encoding="ascii", newline="\n") as out:
-            out.write(text)
+        extended XYZ, which OVITO, ASE and VMD read (see xyz_text), as the
+        documents are written: the file is replaced only once it is whole,
+        and a path that cannot be written (a missing folder, a FIFO) raises
+        velmora.IoError."""
+        from ._velmora import _write_xyz
+
+        _write_xyz(path, self.xyz_text())
 
     def to_ase(self):
         """The frames as a list of ase.Atoms, one per frame, as ASE reads
