@@ -109,7 +109,10 @@ class Trajectory(numpy.ndarray):
         from . import _velmora
 
         values = self._whole("render")
-        index = range(len(self.steps))[frame]
+        count = len(self.steps)
+        if not -count <= frame < count:
+            raise IndexError(f"frame {frame}: the trajectory holds frames 0 to {count - 1} ({-count} to -1 from the end)")
+        index = range(count)[frame]
         return _velmora._render_frame(values, self.present, index, trails=trails, view=view, scale=scale,
                                       size=size, numbers=numbers, taoscope=taoscope, colour_by=colour_by)
 
