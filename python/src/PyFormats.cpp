@@ -4,8 +4,12 @@
 
 #include <pybind11/numpy.h>
 
+#include "Errors.h"
 #include "LongDouble.h"
+#include "PathArgument.h"
 #include "documents/ExtendedXyz.h"
+#include "documents/IoError.h"
+#include "documents/SafeReplace.h"
 #include "simulation/TaonState.h"
 
 namespace velmora::python {
@@ -42,11 +46,24 @@ std::string XyzText(const Frames& frames, const Steps& steps, const Bytes& prese
   return text;
 }
 
+// Writes the text as the documents are written: a FIFO or a device is
+// refused without blocking, and the file is replaced only once it is whole.
+void WriteXyz(const py::object& path, const std::string& text) {
+  const PathArgument file = ReadPath(path);
+  try {
+    ReplaceFileSafely(file.bytes, text);
+  } catch (const IoError& e) {
+    ThrowIoError(e, file.given);
+  }
+}
+
 }  // namespace
 
 void BindFormats(py::module_& m) {
   m.def("_xyz_text", XyzText, py::arg("frames"), py::arg("steps"), py::arg("present"), py::arg("dt"),
         "The extended XYZ text of a trajectory's frames, as velmora-batch --xyz writes them.");
+  m.def("_write_xyz", WriteXyz, py::arg("path"), py::arg("text"),
+        "Writes extended XYZ text to path, replacing the file only once it is whole.");
 }
 
 }  // namespace velmora::python

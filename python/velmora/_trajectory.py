@@ -58,10 +58,13 @@ class Trajectory(numpy.ndarray):
 
     def write_xyz(self, path):
         """Writes the frames to `path` (str, bytes or os.PathLike) as
-        extended XYZ, which OVITO, ASE and VMD read (see xyz_text)."""
-        text = self.xyz_text()
-        with open(path, "w", encoding="ascii", newline="\n") as out:
-            out.write(text)
+        extended XYZ, which OVITO, ASE and VMD read (see xyz_text), as the
+        documents are written: the file is replaced only once it is whole,
+        and a path that cannot be written (a missing folder, a FIFO) raises
+        velmora.IoError."""
+        from ._velmora import _write_xyz
+
+        _write_xyz(path, self.xyz_text())
 
     def to_ase(self):
         """The frames as a list of ase.Atoms, one per frame, as ASE reads
@@ -106,7 +109,10 @@ class Trajectory(numpy.ndarray):
         from . import _velmora
 
         values = self._whole("render")
-        index = range(len(self.steps))[frame]
+        count = len(self.steps)
+        if not -count <= frame < count:
+            raise IndexError(f"frame {frame}: the trajectory holds frames 0 to {count - 1} ({-count} to -1 from the end)")
+        index = range(count)[frame]
         return _velmora._render_frame(values, self.present, index, trails=trails, view=view, scale=scale,
                                       size=size, numbers=numbers, taoscope=taoscope, colour_by=colour_by)
 

@@ -466,6 +466,8 @@ TEST_F(Batch, IoErrorsExitWithTheSystemsMessage) {
       {{"--square", "--out", Path("folder.velm")}, Path("folder.velm") + ": File access denied (a folder, not a file)"},
       {{"--square", "--trajectory", Path("folder.velm")},
        Path("folder.velm") + ": File access denied (a folder, not a file)"},
+      {{"--square", "--out", Path(std::string(300, 'y') + ".velm")},
+       Path(std::string(300, 'y') + ".velm") + ": Invalid filename (the name is too long)"},
   };
   for (const auto& [args, message] : causes) {
     r = RunArgs(args);

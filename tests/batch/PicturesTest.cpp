@@ -219,6 +219,11 @@ TEST_F(Pictures, AFolderWithFramesIsRefusedUnlessTheyMayBeRemoved) {
   EXPECT_TRUE(IsFrameFileName("frame-000000.png"));
   for (const char* other : {"frame-.pn", "frames.png", "frame-1.png.txt", "xframe-1.png"})
     EXPECT_FALSE(IsFrameFileName(other)) << other;
+  // Without --frames it would remove nothing: refused, as the other lone
+  // picture options are.
+  EXPECT_EQ(Run({"--square", "--overwrite-frames", "--png", Path("p.png")}, &err), kExitUsage);
+  EXPECT_EQ(err.rfind("velmora-batch: --overwrite-frames goes with --frames\n", 0), 0u) << err;
+  EXPECT_FALSE(fs::exists(Path("p.png")));
 }
 
 // A picture whose memory cannot be had writes no file and fails the run:

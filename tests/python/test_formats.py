@@ -84,3 +84,31 @@ def test_xyz_of_a_slice_is_refused():
     _, trajectory = lattice_run()
     with pytest.raises(ValueError):
         trajectory[1:].write_xyz("never.xyz")
+
+
+# write_xyz writes as the documents are written: a FIFO or a missing folder is
+# refused at once as velmora.IoError naming the path, and the file is put in
+# place only once it is whole.
+def test_write_xyz_refuses_a_fifo_and_a_missing_folder_without_blocking(tmp_path):
+    import os
+    import subprocess
+
+    fifo = tmp_path / "fifo.xyz"
+    os.mkfifo(fifo)
+    code = (
+        "import sys, velmora\n"
+        "frames = velmora.Simulation(velmora.square(), threads=1).run(2)\n"
+        "for path in sys.argv[1:]:\n"
+        "    try:\n"
+        "        frames.write_xyz(path)\n"
+        "    except velmora.IoError as e:\n"
+        "        print(e.code, e.filename, e.message)\n"
+    )
+    done = subprocess.run([sys.executable, "-c", code, str(fifo), str(tmp_path / "none" / "a.xyz")],
+                          capture_output=True, text=True, timeout=60)
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.splitlines() == [
+        f"5 {fifo} File access denied",
+        f"3 {tmp_path / 'none' / 'a.xyz'} Invalid filename",
+    ]
+    assert sorted(os.listdir(tmp_path)) == ["fifo.xyz"]

@@ -107,7 +107,9 @@ def test_trajectory_render_draws_the_runners_trails(tmp_path):
     assert numpy.array_equal(picture, numpy.asarray(Image.open(png).convert("RGB")))
     assert numpy.array_equal(frames.render(40, scale=400), velmora.render(state, scale=400))
     assert not numpy.array_equal(frames.render(40, trails=15, scale=400), velmora.render(state, scale=400))
-    with pytest.raises(IndexError):
+    with pytest.raises(IndexError, match=r"frame 41: the trajectory holds frames 0 to 40 \(-41 to -1 from the end\)"):
         frames.render(41)
+    with pytest.raises(IndexError, match="frame -42: "):
+        frames.render(-42)
     with pytest.raises(ValueError):
         frames.render(0, trails=-1)

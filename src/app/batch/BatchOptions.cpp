@@ -266,6 +266,8 @@ void CheckTogether(const BatchOptions& o, bool everyGiven, bool fpsGiven, bool a
       o.pictures.framesDir.empty() && o.pictures.videoPath.empty() && o.runFilePath.empty())
     throw UsageError("--every goes with --trajectory, --observables, --xyz, --frames, --video or --run-file");
   if (fpsGiven && o.pictures.videoPath.empty()) throw UsageError("--fps goes with --video");
+  if (o.pictures.overwriteFrames && o.pictures.framesDir.empty())
+    throw UsageError("--overwrite-frames goes with --frames");
   const PictureOptions& p = o.pictures;
   const bool drawing = p.width != kDefaultSceneWidth || p.height != kDefaultSceneHeight || p.theta || p.scale ||
                        p.numbers || p.trails || p.colourBy != ColourBy::Group;

@@ -77,6 +77,7 @@ std::string CauseOf(const IoError& e) {
       // A missing file says so itself; any other missing entry is a folder.
       return e.Code() == IoCode::FileNotFound ? std::string() : FolderTrouble(e.Path());
     case ENOTDIR: return FolderTrouble(e.Path());
+    case ENAMETOOLONG: return "the name is too long";
     default: break;
   }
   if (e.what() != "I/O error " + std::to_string(e.Code())) return {};

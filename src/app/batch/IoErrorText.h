@@ -11,6 +11,7 @@ namespace velmora {
 // in brackets what the code alone does not tell, where it is known:
 //   x/y.velm: Invalid filename (the folder x does not exist)
 //   x/y.velm: Invalid filename (x is not a folder)
+//   yyy...y.velm: Invalid filename (the name is too long)
 //   examples: File access denied (a folder, not a file)
 //   /dev/full: File access denied (a character device, not a regular file)
 //   short.velm: Read beyond end of file (not a taon document: shorter than 3784 bytes)
