@@ -112,9 +112,13 @@ TEST_F(Pictures, TheDefaultPictureIsTheWindowsSceneArea) {
 
 TEST_F(Pictures, AFaultKeepsTheFramesDoneAndWritesNoFinalPicture) {
   std::string err;
-  EXPECT_EQ(Run({"--square", "--set", "Dt=1E1300", "--steps", "5", "--frames", Path("f"), "--png", Path("p.png")},
+  EXPECT_EQ(Run({"--square", "--set", "Dt=1E1300", "--steps", "5", "--frames", Path("f"), "--png", Path("p.png"),
+                 "--trajectory", Path("t.csv"), "--observables", Path("q.csv")},
                 &err),
             kExitFault);
+  // Step 1 itself completed: the rows of the outputs after the frames keep it.
+  EXPECT_NE(Bytes(Path("t.csv")).find("\n1,1,"), std::string::npos);
+  EXPECT_NE(Bytes(Path("q.csv")).find("\n1,"), std::string::npos);
   // The taons stand 1E2600 apart after the first step: too far to draw. The
   // fault is the picture's, not the step's.
   EXPECT_EQ(err, "picture " + Path("f/" + FrameFileName(1)) + ": Invalid floating point operation\n");

@@ -3,6 +3,7 @@
 // place (MakeRunOutputs), in the order they are prepared: an output that
 // refuses its file at the start leaves the ones after it untouched.
 
+#include <exception>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -19,8 +20,19 @@ class FloatingPointFault;
 class RunOutputs {
  public:
   void Add(std::unique_ptr<RunOutput> output) { outputs_.push_back(std::move(output)); }
+  // Every output is given the completed step, also when one before it
+  // fails (a frame that cannot be drawn): the rows and frames of the step
+  // are kept, and the first failure is then reported.
   void AfterStep(const TaonState& st, long long step) {
-    for (auto& output : outputs_) output->AfterStep(st, step);
+    std::exception_ptr failure;
+    for (auto& output : outputs_) {
+      try {
+        output->AfterStep(st, step);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
   }
   void AfterFault(const TaonState& st, long long step, const FloatingPointFault& fault) {
     for (auto& output : outputs_) output->AfterFault(st, step, fault);
