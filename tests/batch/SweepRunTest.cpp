@@ -17,6 +17,7 @@
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
 #include "figures/LatticeFixture.h"
+#include "simulation/NumberText.h"
 
 namespace velmora {
 namespace {
@@ -28,11 +29,8 @@ using batchtest::RunArgs;
 
 using batchtest::ReadState;
 
-std::string DistanceText(Extended d) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", d);
-  return text;
-}
+// The summary keeps every bit of the distance, as the runner's other files do.
+std::string DistanceText(Extended d) { return FileNumberText(d); }
 
 class Sweep : public ScratchFolder {
  protected:

@@ -1,20 +1,17 @@
 #include "SweepSummary.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "SweepCsv.h"
+#include "simulation/NumberText.h"
 
 namespace velmora {
 
 namespace {
 
-// As examples/sweep.sh prints it: 15 significant digits.
-std::string DistanceText(Extended d) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", d);
-  return text;
-}
+// Every bit, as in the runner's other files (examples/sweep.sh, which
+// works in doubles, prints 15 digits).
+std::string DistanceText(Extended d) { return FileNumberText(d); }
 
 }  // namespace
 
