@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "PathVariable.h"
 #include "AppFixture.h"
 #include "QtTests.h"
 #include "app/runfiles/AttachRunFiles.h"
@@ -69,17 +70,7 @@ class ScriptedFilm : public FilmDialogs {
   };
 };
 
-// Sets PATH while it lives.
-class PathVariable {
- public:
-  explicit PathVariable(const std::string& value) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    ::setenv("PATH", value.c_str(), 1);
-  }
-  ~PathVariable() { ::setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
+using test::PathVariable;
 
 TaonState Cloud(int n) {
   TaonState s = test::RestingTaons(n, 0.002L);

@@ -17,6 +17,7 @@
 
 #include <QImage>
 
+#include "PathVariable.h"
 #include "BatchRun.h"
 #include "documents/Document.h"
 #include "documents/RecordPacking.h"
@@ -64,17 +65,7 @@ std::string Probe(const std::string& film) {
   return out;
 }
 
-// Sets PATH while it lives.
-class PathVariable {
- public:
-  explicit PathVariable(const std::string& value) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    ::setenv("PATH", value.c_str(), 1);
-  }
-  ~PathVariable() { ::setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
+using test::PathVariable;
 
 class Films : public ScratchFolder {
  protected:

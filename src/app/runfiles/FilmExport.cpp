@@ -9,20 +9,11 @@
 #include "appkit/Dialogs.h"
 #include "film/FilmEncoder.h"
 #include "film/VideoFormats.h"
+#include "view/qt/ImageEncoding.h"
 
 namespace velmora {
 
 namespace {
-
-// The scene's pixels as ffmpeg takes them: red, green, blue, row by row.
-std::string RgbBytes(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-  std::string bytes;
-  bytes.reserve(rowBytes * static_cast<std::size_t>(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
-  return bytes;
-}
 
 [[noreturn]] void Refuse(const QString& message) { throw FilmError(message.toStdString()); }
 

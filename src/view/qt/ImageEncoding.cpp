@@ -38,6 +38,15 @@ QImage NewBlackImage(int width, int height) {
   return image;
 }
 
+std::string RgbBytes(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+  std::string bytes;
+  bytes.reserve(rowBytes * static_cast<std::size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y) bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
+  return bytes;
+}
+
 QByteArray EncodeImage(const QImage& image, const char* format) {
   if (image.isNull()) throw ImageError("No picture to encode (not enough memory for it)");
   QByteArray bytes;

@@ -25,6 +25,10 @@ QImage NewBlackImage(int width, int height);
 // or a failing encoder. Never empty.
 QByteArray EncodeImage(const QImage& image, const char* format);
 
+// The image's pixels as a film encoder takes them: red, green and blue
+// bytes, row by row from the top, with no padding between rows.
+std::string RgbBytes(const QImage& image);
+
 // The format the name's extension asks for: PNG for .png or no extension,
 // JPEG for .jpg and .jpeg, WEBP for .webp where Qt's plugin for it is
 // installed; nullopt for any other extension.

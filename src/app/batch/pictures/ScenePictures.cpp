@@ -87,12 +87,7 @@ class ScenePictures : public PictureWriter {
 
   std::string FrameRgb(const TaonState& st, const TrailStore& trails) override {
     DrawSceneInto(image_, st, options_, &trails);
-    const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
-    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
-    std::string bytes;
-    bytes.reserve(rowBytes * static_cast<std::size_t>(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y) bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rowBytes);
-    return bytes;
+    return RgbBytes(image_);
   }
 
   std::string Final(const TaonState& st, const TrailStore& trails) override {
